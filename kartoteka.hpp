@@ -1,0 +1,70 @@
+// kartoteka: a register of people (students and teachers) kept in memory as
+// a singly linked list of fixed-size person records.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// Role of a person. The underlying integer is fixed, so every 32-bit value
+// is a valid Ttyp; anything other than UCITEL counts as a student. The
+// typedef (not an alias) gives the unnamed enumeration its name for linkage.
+typedef enum : std::int32_t { UCITEL = 0, STUDENT = 1 } Ttyp;
+
+// One person. The texts live inside the record, NUL-terminated, so a copy
+// of the record copies everything and owns nothing.
+struct osoba {
+  char jmeno[20];    // given name, at most 19 characters
+  char prijmeni[20]; // surname, at most 19 characters
+  float prumer;      // average, printed with two decimals
+  char datum[15];    // date of birth as free text, at most 14 characters
+  Ttyp typ;
+};
+using Tosoba = osoba;
+
+// A list is a pointer to its first node, null when empty.
+struct polozka {
+  Tosoba data; // the node's own copy, never changed after insertion
+  polozka *dalsi;
+};
+using Ppolozka = polozka *;
+
+static_assert(sizeof(Ttyp) == 4, "the role is a 4-byte integer");
+static_assert(sizeof(osoba::jmeno) == 20 && sizeof(osoba::prijmeni) == 20 &&
+                  sizeof(osoba::datum) == 15,
+              "the text fields keep their fixed widths");
+
+// Prints one record as one line. Each text is bounded by its field, so a
+// record whose text lacks its terminating NUL is never read past the field.
+inline void vypis(Tosoba p1) {
+  const char *role = p1.typ == UCITEL ? "ucitel" : "student";
+  std::printf("%.*s %.*s, %s, nar. %.*s, prumer=%.2f\n",
+              static_cast<int>(sizeof p1.jmeno), p1.jmeno,
+              static_cast<int>(sizeof p1.prijmeni), p1.prijmeni, role,
+              static_cast<int>(sizeof p1.datum), p1.datum,
+              static_cast<double>(p1.prumer));
+}
+
+// Prints every record from the head on, newest first; nothing for an empty
+// list. Headings around the listing are the caller's.
+inline void vypis_seznam(Ppolozka start) {
+  for (; start != nullptr; start = start->dalsi) {
+    vypis(start->data);
+  }
+}
+
+// Puts a copy of os in front of the list and returns the new head, which the
+// caller stores in place of start. If the node cannot be allocated,
+// std::bad_alloc leaves and the list is as it was.
+[[nodiscard]] inline Ppolozka vloz(Ppolozka start, Tosoba os) {
+  return new polozka{os, start};
+}
+
+// Frees every node of the list; start is dangling afterwards.
+inline void uvolni_seznam(Ppolozka start) {
+  while (start != nullptr) {
+    Ppolozka dalsi = start->dalsi;
+    delete start;
+    start = dalsi;
+  }
+}

@@ -1,0 +1,71 @@
+#include "capture_stdout.hpp"
+#include "failing_new.hpp"
+#include "kartoteka.hpp"
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+
+namespace {
+
+const Tosoba ota{"Ota", "Kolomaz", 4.5F, "01/01/1990", STUDENT};
+const Tosoba emil{"Emil", "Tykev", 3.5F, "02/02/2000", UCITEL};
+const std::string ota_line =
+    "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n";
+const std::string emil_line =
+    "Emil Tykev, ucitel, nar. 02/02/2000, prumer=3.50\n";
+
+class PersonList : public testing::Test {
+protected:
+  void TearDown() override { uvolni_seznam(start); }
+
+  std::string listing() const {
+    return capture_stdout([this] { vypis_seznam(start); });
+  }
+
+  Ppolozka start = nullptr;
+};
+
+TEST_F(PersonList, EmptyListPrintsNothing) { EXPECT_EQ(listing(), ""); }
+
+TEST_F(PersonList, FirstInsertionMakesTheOnlyNode) {
+  start = vloz(start, ota);
+  ASSERT_NE(start, nullptr);
+  EXPECT_EQ(start->dalsi, nullptr);
+  EXPECT_EQ(listing(), ota_line);
+}
+
+TEST_F(PersonList, NewestIsListedFirstAndPrintingChangesNothing) {
+  start = vloz(start, ota);
+  const Ppolozka first = start;
+  start = vloz(start, emil);
+  EXPECT_EQ(start->dalsi, first);
+  EXPECT_EQ(listing(), emil_line + ota_line);
+  EXPECT_EQ(listing(), emil_line + ota_line);
+}
+
+TEST_F(PersonList, NodeKeepsItsCopyWhenTheVariableIsOverwritten) {
+  Tosoba os1 = ota;
+  start = vloz(start, os1);
+  os1 = emil;
+  EXPECT_EQ(listing(), ota_line);
+  start = vloz(start, os1);
+  EXPECT_EQ(listing(), emil_line + ota_line);
+}
+
+TEST_F(PersonList, FailedAllocationLeavesTheListAsItWas) {
+  start = vloz(start, ota);
+  bool failed = false;
+  limit_allocations(0);
+  try {
+    start = vloz(start, emil);
+  } catch (const std::bad_alloc &) {
+    failed = true;
+  }
+  limit_allocations(-1);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(listing(), ota_line);
+}
+
+} // namespace
