@@ -1,4 +1,5 @@
 #include "capture_stdout.hpp"
+#include "case_name.hpp"
 #include "kartoteka.hpp"
 
 #include <gtest/gtest.h>
@@ -63,9 +64,7 @@ const PrintCase print_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, PrintLine, testing::ValuesIn(print_cases),
-                         [](const testing::TestParamInfo<PrintCase> &info) {
-                           return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST(PrintLineLimits, UnterminatedTextsStopAtTheirFieldWidth) {
   Tosoba os{};

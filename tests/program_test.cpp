@@ -1,3 +1,4 @@
+#include "case_name.hpp"
 #include "child_process.hpp"
 
 #include <gtest/gtest.h>
@@ -48,11 +49,8 @@ const RunCase run_cases[] = {
       "POSIXLY_CORRECT=1"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramRun,
-                         testing::ValuesIn(run_cases),
-                         [](const testing::TestParamInfo<RunCase> &info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramRun, testing::ValuesIn(run_cases),
+                         CaseName());
 
 struct FailureCase {
   const char *name;
@@ -107,9 +105,6 @@ const FailureCase failure_cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Failures, ProgramFailure,
-                         testing::ValuesIn(failure_cases),
-                         [](const testing::TestParamInfo<FailureCase> &info) {
-                           return std::string(info.param.name);
-                         });
+                         testing::ValuesIn(failure_cases), CaseName());
 
 } // namespace
