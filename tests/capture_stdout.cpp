@@ -13,6 +13,12 @@ void check(bool ok, const char *what) {
 }
 } // namespace
 
+TempFile temp_file() {
+  TempFile file(std::tmpfile());
+  check(file != nullptr, "tmpfile");
+  return file;
+}
+
 std::string read_all(std::FILE *file) {
   std::rewind(file);
   std::string text;
@@ -21,21 +27,23 @@ std::string read_all(std::FILE *file) {
   while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
     text.append(buffer, n);
   }
+  check(std::ferror(file) == 0, "fread");
   return text;
 }
 
 std::string capture_stdout(const std::function<void()> &call) {
-  std::FILE *file = std::tmpfile();
-  check(file != nullptr, "tmpfile");
-  std::fflush(stdout);
+  const TempFile file = temp_file();
+  check(std::fflush(stdout) == 0, "fflush");
   const int saved = dup(STDOUT_FILENO);
   check(saved >= 0, "dup");
-  check(dup2(fileno(file), STDOUT_FILENO) >= 0, "dup2");
+  check(dup2(fileno(file.get()), STDOUT_FILENO) >= 0, "dup2");
   call();
-  std::fflush(stdout);
-  dup2(saved, STDOUT_FILENO);
+  const bool flushed = std::fflush(stdout) == 0;
+  // Restore standard output before reporting anything, so that the test's
+  // own messages are not lost in the file.
+  const bool restored = dup2(saved, STDOUT_FILENO) >= 0;
   close(saved);
-  std::string text = read_all(file);
-  std::fclose(file);
-  return text;
+  check(restored, "dup2");
+  check(flushed, "fflush");
+  return read_all(file.get());
 }

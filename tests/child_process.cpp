@@ -7,68 +7,93 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <stdexcept>
 #include <system_error>
 
 namespace {
 // The null-terminated array of pointers that posix_spawn takes; the strings
 // must outlive it.
 std::vector<char *> pointers(std::vector<std::string> &strings) {
-  std::vector<char *> result;
-  for (std::string &s : strings) {
-    result.push_back(s.data());
-  }
-  result.push_back(nullptr);
+  std::vector<char *> result(strings.size() + 1, nullptr);
+  std::transform(strings.begin(), strings.end(), result.begin(),
+                 [](std::string &s) { return s.data(); });
   return result;
 }
+
+// The posix_spawn family returns an error number instead of setting errno.
+void check_spawn(int error, const char *what) {
+  if (error != 0) {
+    throw std::system_error(error, std::generic_category(), what);
+  }
+}
+
+// What the child does to its descriptors before it starts; each step that
+// cannot be recorded throws.
+class FileActions {
+public:
+  FileActions() {
+    check_spawn(posix_spawn_file_actions_init(&actions_), "file actions");
+  }
+  ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+  FileActions(const FileActions &) = delete;
+  FileActions &operator=(const FileActions &) = delete;
+  FileActions(FileActions &&) = delete;
+  FileActions &operator=(FileActions &&) = delete;
+
+  void open(int fd, const char *path, int flags) {
+    check_spawn(posix_spawn_file_actions_addopen(&actions_, fd, path, flags, 0),
+                path);
+  }
+  void dup2(std::FILE *file, int fd) {
+    check_spawn(posix_spawn_file_actions_adddup2(&actions_, fileno(file), fd),
+                "dup2");
+  }
+  void close(int fd) {
+    check_spawn(posix_spawn_file_actions_addclose(&actions_, fd), "close");
+  }
+  [[nodiscard]] const posix_spawn_file_actions_t *get() const {
+    return &actions_;
+  }
+
+private:
+  posix_spawn_file_actions_t actions_{};
+};
 } // namespace
 
 Outcome run_program(const std::string &path, std::vector<std::string> args,
                     std::vector<std::string> env, Output output) {
-  std::FILE *out = std::tmpfile();
-  std::FILE *err = std::tmpfile();
-  if (out == nullptr || err == nullptr) {
-    throw std::runtime_error("cannot create the child's output files");
-  }
+  const TempFile out = temp_file();
+  const TempFile err = temp_file();
 
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null",
-                                   O_RDONLY, 0);
+  FileActions actions;
+  actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
   switch (output) {
   case Output::File:
-    posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
+    actions.dup2(out.get(), STDOUT_FILENO);
     break;
   case Output::DevFull:
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full",
-                                     O_WRONLY, 0);
+    actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
     break;
   case Output::Closed:
-    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    actions.close(STDOUT_FILENO);
     break;
   }
-  posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+  actions.dup2(err.get(), STDERR_FILENO);
 
   args.insert(args.begin(), path);
   const std::vector<char *> argv = pointers(args);
   const std::vector<char *> envp = pointers(env);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr,
-                                  argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    std::fclose(out);
-    std::fclose(err);
-    throw std::system_error(spawned, std::generic_category(), path);
-  }
+  check_spawn(posix_spawn(&pid, path.c_str(), actions.get(), nullptr,
+                          argv.data(), envp.data()),
+              path.c_str());
 
   int wstatus = 0;
-  waitpid(pid, &wstatus, 0);
-  Outcome outcome{WIFEXITED(wstatus) ? WEXITSTATUS(wstatus)
-                                     : 128 + WTERMSIG(wstatus),
-                  read_all(out), read_all(err)};
-  std::fclose(out);
-  std::fclose(err);
-  return outcome;
+  if (waitpid(pid, &wstatus, 0) != pid) {
+    throw std::system_error(errno, std::generic_category(), "waitpid");
+  }
+  return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus),
+          read_all(out.get()), read_all(err.get())};
 }
