@@ -11,6 +11,7 @@
 namespace {
 
 struct PrintCase {
+  // cppcheck-suppress unusedStructMember ; read by CaseName, a template
   const char *name;
   Tosoba record; // jmeno, prijmeni, prumer, datum, typ
   const char *line;
@@ -78,15 +79,19 @@ TEST(PrintLineLimits, UnterminatedTextsStopAtTheirFieldWidth) {
 }
 
 TEST(PrintLineRepeat, PrintingTwiceGivesTheSameLineAndKeepsTheRecord) {
-  const Tosoba os{"Ota", "Kolomaz", 4.5F, "01/01/1990", STUDENT};
-  const Tosoba before = os;
+  Tosoba os{"Ota", "Kolomaz", 4.5F, "01/01/1990", STUDENT};
   const std::string twice = capture_stdout([&] {
     vypis(os);
     vypis(os);
   });
   EXPECT_EQ(twice, "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"
                    "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n");
-  EXPECT_EQ(std::memcmp(&os, &before, sizeof os), 0);
+  // Field by field: the record's padding bytes carry no value.
+  EXPECT_STREQ(os.jmeno, "Ota");
+  EXPECT_STREQ(os.prijmeni, "Kolomaz");
+  EXPECT_EQ(os.prumer, 4.5F);
+  EXPECT_STREQ(os.datum, "01/01/1990");
+  EXPECT_EQ(os.typ, STUDENT);
 }
 
 } // namespace
