@@ -35,7 +35,8 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
     vypis_seznam(start);
     std::printf("---\n");
   } catch (const std::bad_alloc &) {
-    std::fprintf(stderr, "kartoteka: nedostatek pameti\n");
+    // Standard error is the last resort: a failure there has no one to tell.
+    (void)std::fprintf(stderr, "kartoteka: nedostatek pameti\n");
     status = 1;
   }
   uvolni_seznam(start);
@@ -43,7 +44,8 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
   // A failed write only sets the stream's error flag, and with buffered
   // output the last writes happen here; check both before claiming success.
   if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    std::fprintf(stderr, "kartoteka: chyba zapisu: %s\n", std::strerror(errno));
+    (void)std::fprintf(stderr, "kartoteka: chyba zapisu: %s\n",
+                       std::strerror(errno));
     return 1;
   }
   return status;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 namespace {
-[[maybe_unused]] const bool limit_read = [] {
+[[maybe_unused]] const bool limit_read = []() noexcept {
   if (const char *n = std::getenv("KARTOTEKA_TEST_ALLOCATIONS")) {
     limit_allocations(std::strtol(n, nullptr, 10));
   }

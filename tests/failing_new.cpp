@@ -4,10 +4,12 @@
 #include <new>
 
 namespace {
-long allowed = -1; // allocations left before they fail; negative: no limit
+// Allocations left before they fail; negative: no limit. A global, since
+// the replaced operator new has nowhere else to keep it.
+long allowed = -1; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 } // namespace
 
-void limit_allocations(long n) { allowed = n; }
+void limit_allocations(long n) noexcept { allowed = n; }
 
 void *operator new(std::size_t size) {
   if (allowed == 0) {
@@ -16,7 +18,9 @@ void *operator new(std::size_t size) {
   if (allowed > 0) {
     --allowed;
   }
-  // malloc(0) may return null, which new must not.
+  // The replacement sits below new, so malloc is what is left; malloc(0)
+  // may return null, which new must not.
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc)
   void *p = std::malloc(size != 0 ? size : 1);
   if (p == nullptr) {
     throw std::bad_alloc();
@@ -24,6 +28,8 @@ void *operator new(std::size_t size) {
   return p;
 }
 
+// NOLINTBEGIN(cppcoreguidelines-no-malloc): memory from the new above
 void operator delete(void *p) noexcept { std::free(p); }
 
 void operator delete(void *p, std::size_t /*size*/) noexcept { std::free(p); }
+// NOLINTEND(cppcoreguidelines-no-malloc)

@@ -20,7 +20,7 @@ class PersonList : public testing::Test {
 protected:
   void TearDown() override { uvolni_seznam(start); }
 
-  std::string listing() const {
+  [[nodiscard]] std::string listing() const {
     return capture_stdout([this] { vypis_seznam(start); });
   }
 
@@ -38,7 +38,7 @@ TEST_F(PersonList, FirstInsertionMakesTheOnlyNode) {
 
 TEST_F(PersonList, NewestIsListedFirstAndPrintingChangesNothing) {
   start = vloz(start, ota);
-  const Ppolozka first = start;
+  const polozka *first = start;
   start = vloz(start, emil);
   EXPECT_EQ(start->dalsi, first);
   EXPECT_EQ(listing(), emil_line + ota_line);

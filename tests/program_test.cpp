@@ -22,6 +22,7 @@ const std::string nine_lines =
     "---\n";
 
 struct RunCase {
+  // cppcheck-suppress unusedStructMember ; read by CaseName, a template
   const char *name;
   std::vector<std::string> args;
   std::vector<std::string> env;
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramRun, testing::ValuesIn(run_cases),
                          CaseName());
 
 struct FailureCase {
+  // cppcheck-suppress unusedStructMember ; read by CaseName, a template
   const char *name;
   const char *program;
   std::vector<std::string> env;
