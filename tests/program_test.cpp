@@ -1,5 +1,6 @@
 #include "case_name.hpp"
 #include "child_process.hpp"
+#include "nine_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,16 +11,7 @@
 
 namespace {
 
-const std::string nine_lines =
-    "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"
-    "Vypis seznamu:\n"
-    "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"
-    "---\n"
-    "Emil Tykev, ucitel, nar. 02/02/2000, prumer=3.50\n"
-    "Vypis seznamu:\n"
-    "Emil Tykev, ucitel, nar. 02/02/2000, prumer=3.50\n"
-    "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"
-    "---\n";
+const std::string nine_lines = NINE_LINES;
 
 struct RunCase {
   // cppcheck-suppress unusedStructMember ; read by CaseName, a template
