@@ -9,7 +9,7 @@
 // Role of a person. The underlying integer is fixed, so every 32-bit value
 // is a valid Ttyp; anything other than UCITEL counts as a student. The
 // typedef (not an alias) gives the unnamed enumeration its name for linkage.
-// NOLINTNEXTLINE(modernize-use-using): g++ gives an alias no linkage name
+// NOLINTNEXTLINE(modernize-use-using): the linkage name, as above
 typedef enum : std::int32_t { UCITEL = 0, STUDENT = 1 } Ttyp;
 
 // One person. The texts live inside the record, NUL-terminated, so a copy
