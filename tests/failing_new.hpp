@@ -3,3 +3,15 @@
 // Lets the next n allocations through operator new succeed and makes every
 // one after them throw std::bad_alloc; a negative n lifts the limit.
 void limit_allocations(long n) noexcept;
+
+// limit_allocations(n) for as long as this lives; the limit is lifted when
+// it goes, however the scope is left.
+class AllocationLimit {
+public:
+  explicit AllocationLimit(long n) noexcept { limit_allocations(n); }
+  ~AllocationLimit() { limit_allocations(-1); }
+  AllocationLimit(const AllocationLimit &) = delete;
+  AllocationLimit &operator=(const AllocationLimit &) = delete;
+  AllocationLimit(AllocationLimit &&) = delete;
+  AllocationLimit &operator=(AllocationLimit &&) = delete;
+};

@@ -56,15 +56,10 @@ TEST_F(PersonList, NodeKeepsItsCopyWhenTheVariableIsOverwritten) {
 
 TEST_F(PersonList, FailedAllocationLeavesTheListAsItWas) {
   start = vloz(start, ota);
-  bool failed = false;
-  limit_allocations(0);
-  try {
-    start = vloz(start, emil);
-  } catch (const std::bad_alloc &) {
-    failed = true;
+  {
+    const AllocationLimit none(0);
+    EXPECT_THROW(start = vloz(start, emil), std::bad_alloc);
   }
-  limit_allocations(-1);
-  EXPECT_TRUE(failed);
   EXPECT_EQ(listing(), ota_line);
 }
 
