@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 namespace {
@@ -22,11 +23,43 @@ std::vector<char *> pointers(std::vector<std::string> &strings) {
   return result;
 }
 
-// The posix_spawn family returns an error number instead of setting errno.
-void check_spawn(int error, const char *what) {
+// The posix_spawn family and ptsname_r return an error number instead of
+// setting errno.
+void check_returned(int error, const char *what) {
   if (error != 0) {
     throw std::system_error(error, std::generic_category(), what);
   }
+}
+
+// An open descriptor, closed when this goes; -1 for none.
+class Descriptor {
+public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) {
+      close(fd_);
+    }
+  }
+  Descriptor(const Descriptor &) = delete;
+  Descriptor &operator=(const Descriptor &) = delete;
+  Descriptor(Descriptor &&) = delete;
+  Descriptor &operator=(Descriptor &&) = delete;
+  [[nodiscard]] int get() const { return fd_; }
+
+private:
+  int fd_;
+};
+
+// The terminal side of a pseudo-terminal whose other side is already
+// closed. The terminal has hung up: every write to it fails with EIO, yet
+// it still looks like a terminal, so standard output on it is line-buffered.
+int hung_up_terminal() {
+  const Descriptor master(above_standard(posix_openpt(O_RDWR | O_NOCTTY)));
+  check(grantpt(master.get()) == 0, "grantpt");
+  check(unlockpt(master.get()) == 0, "unlockpt");
+  char name[64];
+  check_returned(ptsname_r(master.get(), name, sizeof name), "ptsname_r");
+  return above_standard(open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
 }
 
 // What the child does to its descriptors before it starts; each step that
@@ -34,7 +67,7 @@ void check_spawn(int error, const char *what) {
 class FileActions {
 public:
   FileActions() {
-    check_spawn(posix_spawn_file_actions_init(&actions_), "file actions");
+    check_returned(posix_spawn_file_actions_init(&actions_), "file actions");
   }
   ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
   FileActions(const FileActions &) = delete;
@@ -43,15 +76,15 @@ public:
   FileActions &operator=(FileActions &&) = delete;
 
   void open(int fd, const char *path, int flags) {
-    check_spawn(posix_spawn_file_actions_addopen(&actions_, fd, path, flags, 0),
-                path);
+    check_returned(
+        posix_spawn_file_actions_addopen(&actions_, fd, path, flags, 0), path);
   }
-  void dup2(std::FILE *file, int fd) {
-    check_spawn(posix_spawn_file_actions_adddup2(&actions_, fileno(file), fd),
-                "dup2");
+  void dup2(int from, int fd) {
+    check_returned(posix_spawn_file_actions_adddup2(&actions_, from, fd),
+                   "dup2");
   }
   void close(int fd) {
-    check_spawn(posix_spawn_file_actions_addclose(&actions_, fd), "close");
+    check_returned(posix_spawn_file_actions_addclose(&actions_, fd), "close");
   }
   [[nodiscard]] const posix_spawn_file_actions_t *get() const {
     return &actions_;
@@ -62,16 +95,35 @@ private:
 };
 } // namespace
 
+std::vector<std::string> child_environment(std::vector<std::string> env) {
+  for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "MSAN_OPTIONS",
+                           "TSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char *value = std::getenv(name)) {
+      env.push_back(std::string(name) + "=" + value);
+    }
+  }
+  return env;
+}
+
 Outcome run_program(const std::string &path, std::vector<std::string> args,
                     std::vector<std::string> env, Output output) {
   const TempFile out = temp_file();
   const TempFile err = temp_file();
+  const int out_fd = fileno(out.get());
+  // Hung up before the child starts, so its very first line fails.
+  const Descriptor terminal(
+      output == Output::HungUpTerminal ? hung_up_terminal() : -1);
 
   FileActions actions;
   actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
+  actions.dup2(fileno(err.get()), STDERR_FILENO);
   switch (output) {
   case Output::File:
-    actions.dup2(out.get(), STDOUT_FILENO);
+    actions.dup2(out_fd, STDOUT_FILENO);
+    break;
+  case Output::SharedWithErr:
+    actions.dup2(out_fd, STDOUT_FILENO);
+    actions.dup2(out_fd, STDERR_FILENO);
     break;
   case Output::DevFull:
     actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
@@ -79,16 +131,19 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
   case Output::Closed:
     actions.close(STDOUT_FILENO);
     break;
+  case Output::HungUpTerminal:
+    actions.dup2(terminal.get(), STDOUT_FILENO);
+    break;
   }
-  actions.dup2(err.get(), STDERR_FILENO);
 
   args.insert(args.begin(), path);
   const std::vector<char *> argv = pointers(args);
+  env = child_environment(std::move(env));
   const std::vector<char *> envp = pointers(env);
   pid_t pid = 0;
-  check_spawn(posix_spawn(&pid, path.c_str(), actions.get(), nullptr,
-                          argv.data(), envp.data()),
-              path.c_str());
+  check_returned(posix_spawn(&pid, path.c_str(), actions.get(), nullptr,
+                             argv.data(), envp.data()),
+                 path.c_str());
 
   int wstatus = 0;
   if (waitpid(pid, &wstatus, 0) != pid) {

@@ -4,7 +4,13 @@
 #include <vector>
 
 // Where the child's standard output goes.
-enum class Output { File, DevFull, Closed };
+enum class Output {
+  File,           // a file of its own
+  SharedWithErr,  // the same file as standard error, as with >log 2>&1
+  DevFull,        // /dev/full: every write fails with ENOSPC
+  Closed,         // no descriptor 1 at all
+  HungUpTerminal, // a terminal whose other side has gone
+};
 
 struct Outcome {
   int status; // exit status, or 128 + signal number when killed
@@ -12,7 +18,12 @@ struct Outcome {
   std::string err;
 };
 
-// Runs path with the arguments and exactly the environment given, standard
-// input from /dev/null, and collects what it writes.
+// The environment a child gets: env, then each sanitizer variable that is
+// set here, so that a sanitizer build's options reach the programs it runs.
+std::vector<std::string> child_environment(std::vector<std::string> env);
+
+// Runs path with the arguments and the environment given (see
+// child_environment), standard input from /dev/null, and collects what it
+// writes.
 Outcome run_program(const std::string &path, std::vector<std::string> args,
                     std::vector<std::string> env, Output output);

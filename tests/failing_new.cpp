@@ -1,5 +1,6 @@
 #include "failing_new.hpp"
 
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 
@@ -13,6 +14,8 @@ void limit_allocations(long n) noexcept { allowed = n; }
 
 void *operator new(std::size_t size) {
   if (allowed == 0) {
+    // As a real shortage would: malloc sets ENOMEM before new throws.
+    errno = ENOMEM;
     throw std::bad_alloc();
   }
   if (allowed > 0) {
