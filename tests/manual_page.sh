@@ -1,13 +1,25 @@
 #!/bin/sh
-# Renders the manual page and fails on any warning from the formatter.
-# Exits 77 (skipped) where man is not installed.
-page=${1:?usage: manual_page.sh PAGE}
-command -v man >/dev/null 2>&1 || exit 77
-warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || {
-  echo "man failed on $page: $warnings"
+# Formats the manual page with man (all of groff's warnings) or with
+# mandoc's checker, and fails on any message. Exits 77 (skipped) where the
+# formatter is not installed.
+formatter=${1:?usage: manual_page.sh man|mandoc PAGE}
+page=${2:?usage: manual_page.sh man|mandoc PAGE}
+command -v "$formatter" >/dev/null 2>&1 || {
+  echo "$formatter is not installed"
+  exit 77
+}
+case $formatter in
+man) messages=$(MANWIDTH=80 man --warnings=all -l "$page" 2>&1 >/dev/null) ;;
+mandoc) messages=$(mandoc -Tlint "$page" 2>&1) ;;
+*)
+  echo "manual_page.sh: no such formatter: $formatter"
+  exit 2
+  ;;
+esac || {
+  echo "$formatter failed on $page: $messages"
   exit 1
 }
-if [ -n "$warnings" ]; then
-  echo "$warnings"
+if [ -n "$messages" ]; then
+  echo "$messages"
   exit 1
 fi
