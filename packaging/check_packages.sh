@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# The release checks, run by CI from the project root after the default
+# build in build/:
+#
+#   packages      makes the .deb and the tarball in build/, runs lintian
+#                 and the packaged program, and verifies the checksums;
+#   reproducible  builds and packages twice, from clones in two folders,
+#                 at two times and under two umasks, and compares the bytes;
+#   source        makes the source tarball, compares it with the files git
+#                 tracks, and runs the README's commands from it offline;
+#   dpkg          installs the .deb into a private root, runs it there, and
+#                 purges it, leaving nothing behind.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "check_packages: $*" >&2
+  exit 1
+}
+
+# The nine lines, from the program as built.
+build/kartoteka >"$work/nine-lines"
+
+version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
+arch=$(dpkg --print-architecture)
+deb=build/kartoteka_${version}_${arch}.deb
+tarball=build/kartoteka-${version}-Linux.tar.gz
+source_tarball=build/kartoteka-${version}.tar.gz
+
+check_packages() {
+  (cd build && cpack -G "DEB;TGZ")
+  [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
+    fail "$deb is not version $version"
+  (cd build && sha256sum --check --strict "${deb#build/}.sha256" \
+    "${tarball#build/}.sha256")
+  lintian --fail-on error,warning --display-info "$deb"
+  dpkg-deb --extract "$deb" "$work/deb"
+  "$work/deb/usr/bin/kartoteka" | cmp - "$work/nine-lines"
+  mkdir "$work/tgz"
+  tar -xzf "$tarball" -C "$work/tgz"
+  "$work/tgz/kartoteka-${version}-Linux/bin/kartoteka" |
+    cmp - "$work/nine-lines"
+}
+
+check_reproducible() {
+  local n folder
+  for n in 1 2; do
+    # Two paths of different lengths; the second build a second later and
+    # under a umask that lets the group write.
+    folder=$work/twice/$n/$(printf 'folder%.0s' $(seq "$n"))
+    git clone --quiet "$top" "$folder"
+    (
+      umask "$([ "$n" = 1 ] && echo 022 || echo 002)"
+      cd "$folder"
+      cmake -B build -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
+      cmake --build build >/dev/null
+      cd build
+      cpack -G "DEB;TGZ" >/dev/null
+      cpack --config CPackSourceConfig.cmake >/dev/null
+    )
+    sleep 1
+  done
+  local file
+  for file in kartoteka "${deb#build/}" "${tarball#build/}" \
+    "${source_tarball#build/}"; do
+    cmp "$work/twice/1/folder/build/$file" \
+      "$work/twice/2/folderfolder/build/$file" ||
+      fail "$file differs between the two builds"
+    echo "identical: $file"
+  done
+}
+
+check_source() {
+  (cd build && cpack --config CPackSourceConfig.cmake)
+  (cd build && sha256sum --check --strict "${source_tarball#build/}.sha256")
+  local top_folder=kartoteka-${version}/
+  tar -tzf "$source_tarball" >"$work/entries"
+  grep -qv "^$top_folder" "$work/entries" &&
+    fail "an entry of $source_tarball is outside $top_folder"
+  grep -v '/$' "$work/entries" | sed "s|^$top_folder||" | sort >"$work/packed"
+  git ls-files | sort >"$work/tracked"
+  diff -u "$work/tracked" "$work/packed" ||
+    fail "$source_tarball does not hold exactly the tracked files"
+
+  # No git to ask and no network to reach: the tree is not in a checkout,
+  # and the commands run in a network namespace of their own.
+  mkdir "$work/unpacked"
+  tar -xzf "$source_tarball" -C "$work/unpacked"
+  (
+    cd "$work/unpacked/$top_folder"
+    unshare --net bash -c '
+      cmake -B build && cmake --build build && ./build/kartoteka >/dev/null &&
+      cmake -B build && cmake --build build && ctest --test-dir build --output-on-failure'
+    # Outside a checkout the time stamps come from the changelog.
+    cd build
+    cpack -G TGZ >/dev/null
+    local stamp
+    stamp=$(date -u -d "@$(dpkg-parsechangelog -l ../packaging/changelog -S Timestamp)" '+%Y-%m-%d %H:%M:%S')
+    tar -tvzf "kartoteka-${version}-Linux.tar.gz" --full-time |
+      grep -v " $stamp " && fail "a time stamp is not the changelog's $stamp"
+    true
+  )
+}
+
+check_dpkg() {
+  local root=$work/root
+  mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+  : >"$root/var/lib/dpkg/status"
+  dpkg --root="$root" --log=/dev/null --install "$deb"
+  local path
+  dpkg --root="$root" --listfiles kartoteka >"$work/listed"
+  while read -r path; do
+    [ -e "$root$path" ] || fail "dpkg lists $path, which is not installed"
+  done <"$work/listed"
+  "$root/usr/bin/kartoteka" | cmp - "$work/nine-lines"
+  dpkg --root="$root" --log=/dev/null --purge kartoteka
+  if dpkg --root="$root" --status kartoteka >/dev/null 2>&1; then
+    fail "kartoteka is still known to dpkg after the purge"
+  fi
+  local left
+  left=$(cd "$root" && find . -mindepth 1 -not -path './var/lib/dpkg*' &&
+    find var/lib/dpkg -name 'kartoteka*')
+  [ -z "$left" ] || fail "left behind after the purge: $left"
+}
+
+for check in "${@:-packages reproducible source dpkg}"; do
+  for name in $check; do
+    case $name in
+    packages | reproducible | source | dpkg) "check_$name" ;;
+    *) fail "no check named $name" ;;
+    esac
+  done
+done
