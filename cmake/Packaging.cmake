@@ -98,14 +98,18 @@ set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME
     "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}")
-# Outside a git checkout, what the source tarball leaves out of the tree.
-# Special characters are matched as [c], since CPack writes these patterns
-# into its configuration without escaping backslashes.
-string(REGEX REPLACE "([][.+*?()|^$])" "[\\1]" source_pattern
-                     "${PROJECT_SOURCE_DIR}")
+# Outside a git checkout, what the source tarball leaves out of the tree:
+# this build folder and the usual ones, and packages. Special characters
+# are matched as [c], since CPack writes these patterns into its
+# configuration without escaping backslashes.
+foreach(folder IN ITEMS SOURCE BINARY)
+  string(REGEX REPLACE "([][.+*?()|^$])" "[\\1]" ${folder}_pattern
+                       "${PROJECT_${folder}_DIR}")
+endforeach()
 set(CPACK_SOURCE_IGNORE_FILES
-    "^${source_pattern}/(build|_CPack_Packages|Testing|[.]git)/"
-    "^${source_pattern}/[^/]*[.](deb|tar[.]gz|sha256)$")
+    "^${BINARY_pattern}/"
+    "^${SOURCE_pattern}/(build|_CPack_Packages|Testing|[.]git)/"
+    "^${SOURCE_pattern}/[^/]*[.](deb|tar[.]gz|sha256)$")
 configure_file(packaging/CPackProjectConfig.cmake.in
                CPackProjectConfig.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")

@@ -121,8 +121,9 @@ check_dpkg() {
     fail "kartoteka is still known to dpkg after the purge"
   fi
   local left
-  left=$(cd "$root" && find . -mindepth 1 -not -path './var/lib/dpkg*' &&
-    find var/lib/dpkg -name 'kartoteka*')
+  # dpkg's own database is all that may stay, and nothing of kartoteka in it.
+  left=$(cd "$root" && find . -mindepth 1 -not -path ./var -not -path ./var/lib \
+    -not -path './var/lib/dpkg*' && find var/lib/dpkg -name 'kartoteka*')
   [ -z "$left" ] || fail "left behind after the purge: $left"
 }
 
