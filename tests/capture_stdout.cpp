@@ -12,15 +12,23 @@ void check(bool ok, const char *what) {
   }
 }
 
+namespace {
+// Closes fd and leaves errno as it was, for the check of the call that
+// failed before.
+void close_keeping_errno(int fd) {
+  const int error = errno;
+  close(fd);
+  errno = error;
+}
+} // namespace
+
 int above_standard(int fd) {
   check(fd >= 0, "open");
   if (fd > STDERR_FILENO) {
     return fd;
   }
   const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
-  const int error = errno;
-  close(fd);
-  errno = error;
+  close_keeping_errno(fd);
   check(moved >= 0, "fcntl");
   return moved;
 }
@@ -34,9 +42,7 @@ TempFile temp_file() {
   const int fd = above_standard(dup(fileno(file.get())));
   TempFile moved(fdopen(fd, "w+"));
   if (moved == nullptr) {
-    const int error = errno;
-    close(fd);
-    errno = error;
+    close_keeping_errno(fd);
     check(false, "fdopen");
   }
   return moved;
@@ -63,9 +69,7 @@ public:
   explicit StdoutTo(std::FILE *file)
       : saved_(above_standard(dup(STDOUT_FILENO))) {
     if (std::fflush(stdout) != 0 || dup2(fileno(file), STDOUT_FILENO) < 0) {
-      const int error = errno;
-      close(saved_);
-      errno = error;
+      close_keeping_errno(saved_);
       check(false, "redirect");
     }
   }
