@@ -2,7 +2,6 @@
 // a singly linked list of fixed-size person records.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -12,13 +11,14 @@
 // NOLINTNEXTLINE(modernize-use-using): the linkage name, as above
 typedef enum : std::int32_t { UCITEL = 0, STUDENT = 1 } Ttyp;
 
-// One person. The texts live inside the record, NUL-terminated, so a copy
-// of the record copies everything and owns nothing.
+// One person. The texts live inside the record, so a copy of the record
+// copies everything and owns nothing. A text ends at its first NUL, or at
+// the end of its field when it fills the field whole.
 struct osoba {
-  char jmeno[20];    // given name, at most 19 characters
-  char prijmeni[20]; // surname, at most 19 characters
-  float prumer;      // average, printed with two decimals
-  char datum[15];    // date of birth as free text, at most 14 characters
+  char jmeno[20];
+  char prijmeni[20];
+  float prumer;   // printed with two decimals
+  char datum[15]; // date of birth as free text
   Ttyp typ;
 };
 using Tosoba = osoba;
@@ -35,8 +35,7 @@ static_assert(sizeof(osoba::jmeno) == 20 && sizeof(osoba::prijmeni) == 20 &&
                   sizeof(osoba::datum) == 15,
               "the text fields keep their fixed widths");
 
-// Prints one record as one line. Each text is bounded by its field, so a
-// record whose text lacks its terminating NUL is never read past the field.
+// Prints one record as one line.
 inline void vypis(Tosoba p1) {
   const char *role = p1.typ == UCITEL ? "ucitel" : "student";
   std::printf("%.*s %.*s, %s, nar. %.*s, prumer=%.2f\n",

@@ -8,17 +8,26 @@
 #include <new>
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
-  Ppolozka start = nullptr;
-  int status = 0;
-  // The reason of the first failed write to standard output. Other calls
-  // may change errno, so it is read after every run of writes, before any
-  // other call, the first time the stream's error flag is set.
+  // Fully buffered, even on a terminal, in a buffer that holds the whole
+  // run: no line is written while it is printed, only at the flush after a
+  // failed allocation and at the close at the end. Those two calls are the
+  // only ones whose failure has a reason to keep.
+  char vyrovnavac[BUFSIZ];
+  (void)std::setvbuf(stdout, vyrovnavac, _IOFBF, sizeof vyrovnavac);
+
+  // The reason of the first failed write, read from errno at once, before
+  // any other call can change it.
+  bool selhalo = false;
   int chyba = 0;
-  const auto hlidej = [&chyba] {
-    if (chyba == 0 && std::ferror(stdout) != 0) {
+  const auto zapis = [&selhalo, &chyba](bool selhal) {
+    if (selhal && !selhalo) {
+      selhalo = true;
       chyba = errno;
     }
   };
+
+  Ppolozka start = nullptr;
+  int status = 0;
   try {
     Tosoba os1 = {.jmeno = "Ota",
                   .prijmeni = "Kolomaz",
@@ -26,12 +35,10 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
                   .datum = "01/01/1990",
                   .typ = STUDENT};
     vypis(os1);
-    hlidej();
     start = vloz(start, os1);
     std::printf("Vypis seznamu:\n");
     vypis_seznam(start);
     std::printf("---\n");
-    hlidej();
 
     // The list keeps its own copy of the first person, so overwriting the
     // variable does not change what the next listing shows for it.
@@ -41,29 +48,23 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
            .datum = "02/02/2000",
            .typ = UCITEL};
     vypis(os1);
-    hlidej();
     start = vloz(start, os1);
     std::printf("Vypis seznamu:\n");
     vypis_seznam(start);
     std::printf("---\n");
-    hlidej();
   } catch (const std::bad_alloc &) {
-    // The lines written so far go out first, so that with both streams on
+    // The lines printed so far go out first, so that with both streams on
     // one file the message follows them.
-    (void)std::fflush(stdout);
-    hlidej();
+    zapis(std::fflush(stdout) != 0);
     // Standard error is the last resort: a failure there has no one to tell.
     (void)std::fprintf(stderr, "kartoteka: nedostatek pameti\n");
     status = 1;
   }
   uvolni_seznam(start);
 
-  // A failed write only sets the stream's error flag, and with buffered
-  // output the last writes happen here; a line-buffered terminal may have
-  // failed long before, with nothing left to flush now.
-  (void)std::fflush(stdout);
-  hlidej();
-  if (std::ferror(stdout) != 0) {
+  // Some file systems report a failed write only when the file is closed.
+  zapis(std::fclose(stdout) != 0);
+  if (selhalo) {
     (void)std::fprintf(stderr, "kartoteka: chyba zapisu: %s\n",
                        std::strerror(chyba));
     return 1;

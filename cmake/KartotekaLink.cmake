@@ -19,55 +19,108 @@ if(NOT KARTOTEKA_LINK MATCHES "^(static|runtime|shared)$")
                       "it takes static, runtime or shared")
 endif()
 
+# Links a small program with the options given, into probe, and runs it
+# where this machine can (natively, or through the emulator of a cross
+# build). Sets error to why it failed, empty when it did not.
+function(kartoteka_probe probe error)
+  set(folder "${CMAKE_CURRENT_BINARY_DIR}/kartoteka_probe")
+  file(WRITE "${folder}/probe.cpp"
+       "#include <cstdio>\nint main() { return std::puts(\"\") < 0; }\n")
+  file(REMOVE "${probe}")
+  # Before CMake 3.25, try_compile keeps its result in the cache.
+  try_compile(
+    KARTOTEKA_PROBE_LINKED "${folder}/build"
+    "${folder}/probe.cpp"
+    CMAKE_FLAGS -DCMAKE_POSITION_INDEPENDENT_CODE=ON
+    LINK_OPTIONS ${ARGN}
+    OUTPUT_VARIABLE output
+    COPY_FILE "${probe}")
+  set(linked "${KARTOTEKA_PROBE_LINKED}")
+  unset(KARTOTEKA_PROBE_LINKED CACHE)
+  if(NOT linked)
+    string(REGEX MATCH "[^\n]*(cannot find|undefined reference|not found|\
+unrecognized|unknown|: error)[^\n]*" line "${output}")
+    if(line STREQUAL "")
+      set(line "the test program does not link")
+    endif()
+    string(STRIP "${line}" line)
+    set(${error}
+        "${line}"
+        PARENT_SCOPE)
+    return()
+  endif()
+  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(${error}
+        ""
+        PARENT_SCOPE)
+    return()
+  endif()
+  set(run "${probe}")
+  if(CMAKE_CROSSCOMPILING)
+    set(run ${CMAKE_CROSSCOMPILING_EMULATOR} "${probe}")
+  endif()
+  execute_process(
+    COMMAND ${run}
+    RESULT_VARIABLE status
+    OUTPUT_QUIET ERROR_QUIET)
+  if(status EQUAL 0)
+    set(${error}
+        ""
+        PARENT_SCOPE)
+  else()
+    set(${error}
+        "the test program links but does not run (${status})"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The link mode in force: KARTOTEKA_LINK, unless a static PIE cannot be had.
 set(KARTOTEKA_LINK_MODE "${KARTOTEKA_LINK}")
-set(kartoteka_static_options -static-pie)
 
-if(KARTOTEKA_LINK STREQUAL "static")
-  include(CheckLinkerFlag)
+# Only a static PIE that linked and ran is remembered: a failure is tried
+# again at the next configure, since its cause may be gone by then.
+if(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED
+                                        CACHE{KARTOTEKA_STATIC_OPTIONS})
+  set(probe "${CMAKE_CURRENT_BINARY_DIR}/kartoteka_probe/static_pie")
   # Packed relative relocations (DT_RELR) shrink what the start-up code of
-  # a static PIE still has to relocate.
-  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs"
-                    KARTOTEKA_HAVE_PACKED_RELOCS)
-  if(KARTOTEKA_HAVE_PACKED_RELOCS)
-    list(APPEND kartoteka_static_options "LINKER:-z,pack-relative-relocs")
-  endif()
-
-  # Linked and run once: a toolchain may accept -static-pie and still lack
-  # the static C or C++ library, or make a program that cannot start.
-  if(NOT DEFINED CACHE{KARTOTEKA_STATIC_PIE_ERROR})
-    set(probe "${CMAKE_CURRENT_BINARY_DIR}/kartoteka_static_pie_probe.cpp")
-    file(WRITE "${probe}"
-         "#include <cstdio>\nint main() { return std::puts(\"\") < 0; }\n")
-    try_run(
-      run_result compiled "${CMAKE_CURRENT_BINARY_DIR}/kartoteka_static_pie"
-      "${probe}"
-      CMAKE_FLAGS -DCMAKE_POSITION_INDEPENDENT_CODE=ON
-      LINK_OPTIONS ${kartoteka_static_options}
-      COMPILE_OUTPUT_VARIABLE output)
-    set(error "")
-    if(NOT compiled)
-      string(REGEX MATCH "[^\n]*(undefined reference|cannot find|not found|unrecognized|: error)[^\n]*"
-                   error "${output}")
-      if(error STREQUAL "")
-        set(error "the test program does not link")
-      endif()
-    elseif(NOT run_result EQUAL 0)
-      set(error "the test program links but does not run (${run_result})")
+  # a static PIE still has to relocate. A linker that does not know them
+  # may say so in a warning only, so they count when the probe has them.
+  set(options -static-pie "LINKER:-z,pack-relative-relocs")
+  kartoteka_probe("${probe}" error ${options})
+  set(packed FALSE)
+  if(error STREQUAL "" AND CMAKE_READELF)
+    execute_process(
+      COMMAND "${CMAKE_READELF}" --dynamic "${probe}"
+      OUTPUT_VARIABLE dynamic
+      RESULT_VARIABLE status
+      ERROR_QUIET)
+    if(status EQUAL 0 AND dynamic MATCHES "\\(RELR\\)")
+      set(packed TRUE)
     endif()
-    set(KARTOTEKA_STATIC_PIE_ERROR
-        "${error}"
-        CACHE INTERNAL "Why a static PIE cannot be linked; empty if it can")
+  endif()
+  if(NOT packed)
+    set(options -static-pie)
+    kartoteka_probe("${probe}" error ${options})
   endif()
 
-  if(NOT KARTOTEKA_STATIC_PIE_ERROR STREQUAL "")
+  if(error STREQUAL "")
+    set(KARTOTEKA_STATIC_OPTIONS
+        "${options}"
+        CACHE INTERNAL "The link options of a static PIE")
+    set(KARTOTEKA_STATIC_PACKED
+        "${packed}"
+        CACHE INTERNAL "Whether a static PIE has packed relative relocations")
+  else()
     set(KARTOTEKA_LINK_MODE runtime)
-    message(
-      STATUS
-        "kartoteka: no static PIE (${KARTOTEKA_STATIC_PIE_ERROR}), so it is "
-        "linked as KARTOTEKA_LINK=runtime; a static PIE needs the static C "
-        "and C++ libraries (Debian: libc6-dev, libstdc++-12-dev) and a "
-        "compiler and linker that know -static-pie")
+    set(hint "")
+    if(error MATCHES "rcrt1[.]o")
+      set(hint "; the C library has no start file for static PIEs (rcrt1.o)")
+    elseif(error MATCHES "cannot find -l|undefined reference")
+      set(hint "; a static PIE needs the static C and C++ libraries \
+(Debian: libc6-dev, libstdc++-12-dev)")
+    endif()
+    message(STATUS "kartoteka: no static PIE (${error}), so it is linked as "
+                   "KARTOTEKA_LINK=runtime${hint}")
   endif()
 endif()
 
@@ -75,7 +128,7 @@ endif()
 function(kartoteka_link target)
   if(KARTOTEKA_LINK_MODE STREQUAL "static")
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-    target_link_options(${target} PRIVATE ${kartoteka_static_options})
+    target_link_options(${target} PRIVATE ${KARTOTEKA_STATIC_OPTIONS})
   elseif(KARTOTEKA_LINK_MODE STREQUAL "runtime")
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()

@@ -1,6 +1,6 @@
 #include "child_process.hpp"
 
-#include "capture_stdout.hpp"
+#include "temp_file.hpp"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace {
@@ -54,12 +55,15 @@ private:
 // closed. The terminal has hung up: every write to it fails with EIO, yet
 // it still looks like a terminal, so standard output on it is line-buffered.
 int hung_up_terminal() {
-  const Descriptor master(above_standard(posix_openpt(O_RDWR | O_NOCTTY)));
+  const Descriptor master(posix_openpt(O_RDWR | O_NOCTTY));
+  check(master.get() >= 0, "posix_openpt");
   check(grantpt(master.get()) == 0, "grantpt");
   check(unlockpt(master.get()) == 0, "unlockpt");
   char name[64];
   check_returned(ptsname_r(master.get(), name, sizeof name), "ptsname_r");
-  return above_standard(open(name, O_RDWR | O_NOCTTY | O_CLOEXEC));
+  const int terminal = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  check(terminal >= 0, name);
+  return terminal;
 }
 
 // What the child does to its descriptors before it starts; each step that
@@ -94,6 +98,19 @@ private:
   posix_spawn_file_actions_t actions_{};
 };
 } // namespace
+
+std::string unavailable(Output output) {
+  if (output == Output::DevFull && access("/dev/full", W_OK) != 0) {
+    return std::string("/dev/full: ") + std::strerror(errno);
+  }
+  if (output == Output::HungUpTerminal) {
+    const Descriptor master(posix_openpt(O_RDWR | O_NOCTTY));
+    if (master.get() < 0) {
+      return std::string("no pseudo-terminal: ") + std::strerror(errno);
+    }
+  }
+  return "";
+}
 
 std::vector<std::string> child_environment(std::vector<std::string> env) {
   for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "MSAN_OPTIONS",

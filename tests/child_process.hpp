@@ -18,6 +18,10 @@ struct Outcome {
   std::string err;
 };
 
+// Why output cannot be set up here, where it needs what only some systems
+// have (/dev/full, pseudo-terminals); empty when it can.
+std::string unavailable(Output output);
+
 // The environment a child gets: env, then each sanitizer variable that is
 // set here, so that a sanitizer build's options reach the programs it runs.
 std::vector<std::string> child_environment(std::vector<std::string> env);

@@ -97,20 +97,16 @@ const PrintCase print_cases[] = {
 INSTANTIATE_TEST_SUITE_P(Records, PrintLine, testing::ValuesIn(print_cases),
                          CaseName());
 
-TEST(PrintLineRepeat, PrintingTwiceGivesTheSameLineAndKeepsTheRecord) {
-  Tosoba os{"Ota", "Kolomaz", 4.5F, "01/01/1990", STUDENT};
+// A line made from the record alone: nothing carries over from one print to
+// the next.
+TEST(PrintLineRepeat, PrintingTwiceGivesTheSameLineTwice) {
+  const Tosoba os{"Ota", "Kolomaz", 4.5F, "01/01/1990", STUDENT};
   const std::string twice = capture_stdout([&] {
     vypis(os);
     vypis(os);
   });
   EXPECT_EQ(twice, "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"
                    "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n");
-  // Field by field: the record's padding bytes carry no value.
-  EXPECT_STREQ(os.jmeno, "Ota");
-  EXPECT_STREQ(os.prijmeni, "Kolomaz");
-  EXPECT_EQ(os.prumer, 4.5F);
-  EXPECT_STREQ(os.datum, "01/01/1990");
-  EXPECT_EQ(os.typ, STUDENT);
 }
 
 } // namespace

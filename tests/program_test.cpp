@@ -1,11 +1,14 @@
 #include "case_name.hpp"
 #include "child_process.hpp"
 #include "nine_lines.h"
+#include "temp_file.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,17 +64,46 @@ TEST(ProgramLocale, DecimalCommaLocaleIsIgnored) {
   EXPECT_EQ(run.status, 0);
 }
 
-// Run under a sanitizer, the programs must get its options: a child's
-// environment is the one given plus exactly the sanitizer variables set here.
-TEST(ChildEnvironment, AddsOnlyTheSanitizerVariablesThatAreSet) {
-  std::string expected = "KARTOTEKA=1\n";
-  for (const std::string &variable : child_environment({})) {
-    expected += variable + "\n";
+// Sets an environment variable, or unsets it for a null value, for as long
+// as this lives, and then puts back what was there.
+class ScopedVariable {
+public:
+  // NOLINTNEXTLINE(google-explicit-constructor): a table builds these
+  ScopedVariable(const char *name, const char *value) : name_(name) {
+    if (const char *old = std::getenv(name)) {
+      old_ = old;
+    }
+    check((value != nullptr ? setenv(name, value, 1) : unsetenv(name)) == 0,
+          name);
   }
-  const Outcome run =
-      run_program("/usr/bin/env", {}, {"KARTOTEKA=1"}, Output::File);
-  EXPECT_EQ(run.out, expected);
-  EXPECT_EQ(run.status, 0);
+  ~ScopedVariable() {
+    (void)(old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_));
+  }
+  ScopedVariable(const ScopedVariable &) = delete;
+  ScopedVariable &operator=(const ScopedVariable &) = delete;
+  ScopedVariable(ScopedVariable &&) = delete;
+  ScopedVariable &operator=(ScopedVariable &&) = delete;
+
+private:
+  const char *name_;
+  std::optional<std::string> old_;
+};
+
+// Run under a sanitizer, the programs must get its options: a child's
+// environment is the one given plus the sanitizer variables set here, and
+// nothing else of this process's.
+TEST(ChildEnvironment, AddsOnlyTheSanitizerVariablesThatAreSet) {
+  // cppcheck-suppress unreadVariable ; alive for the call below
+  const ScopedVariable variables[] = {{"ASAN_OPTIONS", nullptr},
+                                      {"LSAN_OPTIONS", "report_objects=1"},
+                                      {"MSAN_OPTIONS", nullptr},
+                                      {"TSAN_OPTIONS", nullptr},
+                                      {"UBSAN_OPTIONS", "print_stacktrace=1"},
+                                      {"KARTOTEKA_OTHER", "1"}};
+  EXPECT_EQ(
+      child_environment({"KARTOTEKA=1"}),
+      (std::vector<std::string>{"KARTOTEKA=1", "LSAN_OPTIONS=report_objects=1",
+                                "UBSAN_OPTIONS=print_stacktrace=1"}));
 }
 
 struct FailureCase {
@@ -88,6 +120,9 @@ class ProgramFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(ProgramFailure, ReportsOnStandardErrorAndFails) {
   const FailureCase &c = GetParam();
+  if (const std::string why = unavailable(c.output); !why.empty()) {
+    GTEST_SKIP() << why;
+  }
   const Outcome run = run_program(c.program, {}, c.env, c.output);
   EXPECT_EQ(run.out, c.out);
   EXPECT_EQ(run.err, c.err);
@@ -96,6 +131,8 @@ TEST_P(ProgramFailure, ReportsOnStandardErrorAndFails) {
 
 const std::string write_error = "kartoteka: chyba zapisu: ";
 const std::string no_memory = "kartoteka: nedostatek pameti\n";
+const std::string close_error_eio =
+    "KARTOTEKA_TEST_CLOSE_ERROR=" + std::to_string(EIO);
 const std::string up_to_second_node =
     "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"
     "Vypis seznamu:\n"
@@ -116,37 +153,49 @@ const FailureCase failure_cases[] = {
      Output::Closed,
      "",
      write_error + std::strerror(EBADF) + "\n"},
-    // Every line is written, and fails, as it ends: the final flush has
-    // nothing left to write and succeeds.
     {"OutputTerminalHungUp",
      KARTOTEKA_PATH,
      {},
      Output::HungUpTerminal,
      "",
      write_error + std::strerror(EIO) + "\n"},
-    // The failed allocation leaves ENOMEM in errno after the failed writes;
-    // the reason given is still that of the writes.
+    // The lines fail at the flush before the message; the failed allocation
+    // had left ENOMEM in errno, and the close fails again.
     {"OutputTerminalHungUpAndNoMemory",
-     KARTOTEKA_FAILING_NEW_PATH,
+     KARTOTEKA_FAILING_PATH,
      {"KARTOTEKA_TEST_ALLOCATIONS=1"},
      Output::HungUpTerminal,
      "",
      no_memory + write_error + std::strerror(EIO) + "\n"},
+    // Every line is written; only the close reports the failure.
+    {"CloseFails",
+     KARTOTEKA_FAILING_PATH,
+     {close_error_eio},
+     Output::File,
+     nine_lines,
+     write_error + std::strerror(EIO) + "\n"},
+    // The first failure's reason is given, not the close's after it.
+    {"OutputDeviceFullNoMemoryAndCloseFails",
+     KARTOTEKA_FAILING_PATH,
+     {"KARTOTEKA_TEST_ALLOCATIONS=1", close_error_eio},
+     Output::DevFull,
+     "",
+     no_memory + write_error + std::strerror(ENOSPC) + "\n"},
     {"FirstNodeCannotBeAllocated",
-     KARTOTEKA_FAILING_NEW_PATH,
+     KARTOTEKA_FAILING_PATH,
      {"KARTOTEKA_TEST_ALLOCATIONS=0"},
      Output::File,
      "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n",
      no_memory},
     {"SecondNodeCannotBeAllocated",
-     KARTOTEKA_FAILING_NEW_PATH,
+     KARTOTEKA_FAILING_PATH,
      {"KARTOTEKA_TEST_ALLOCATIONS=1"},
      Output::File,
      up_to_second_node,
      no_memory},
     // As with >log 2>&1: the message comes after the lines before it.
     {"NoMemoryMessageFollowsTheLinesInOneFile",
-     KARTOTEKA_FAILING_NEW_PATH,
+     KARTOTEKA_FAILING_PATH,
      {"KARTOTEKA_TEST_ALLOCATIONS=1"},
      Output::SharedWithErr,
      up_to_second_node + no_memory,

@@ -1,0 +1,24 @@
+#!/bin/sh
+# The newest changelog entry is the release: the project's version must be
+# its version, and the manual page's date its date. Exits 77 (skipped)
+# where dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
+usage="usage: release_agrees.sh VERSION CHANGELOG PAGE"
+version=${1:?$usage}
+changelog=${2:?$usage}
+page=${3:?$usage}
+command -v dpkg-parsechangelog >/dev/null 2>&1 || {
+  echo "dpkg-parsechangelog is not installed"
+  exit 77
+}
+newest=$(dpkg-parsechangelog -l "$changelog" -S Version) || exit 1
+[ "$newest" = "$version" ] || {
+  echo "the project is $version, the newest changelog entry $newest"
+  exit 1
+}
+stamp=$(dpkg-parsechangelog -l "$changelog" -S Timestamp) || exit 1
+released=$(date -u -d "@$stamp" +%Y-%m-%d) || exit 1
+dated=$(sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p' "$page")
+[ "$dated" = "$released" ] || {
+  echo "the manual page is dated '$dated', the newest changelog entry $released"
+  exit 1
+}
