@@ -86,9 +86,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# A static program needs no other package; the others need those of the
-# shared libraries they load.
-if(NOT KARTOTEKA_LINK_MODE STREQUAL "static")
+# A static program needs no other package; one linked as runtime needs
+# the C library's (see packaging/CPackProjectConfig.cmake.in); a shared
+# one those of all the libraries it loads, as dpkg-shlibdeps finds them.
+if(KARTOTEKA_LINK_MODE STREQUAL "shared")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
@@ -110,8 +111,13 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${BINARY_pattern}/"
     "^${SOURCE_pattern}/(build|_CPack_Packages|Testing|[.]git)/"
     "^${SOURCE_pattern}/[^/]*[.](deb|tar[.]gz|sha256)$")
+# Configured, then the program's path put in.
 configure_file(packaging/CPackProjectConfig.cmake.in
-               CPackProjectConfig.cmake @ONLY)
+               CPackProjectConfig.cmake.gen @ONLY)
+file(
+  GENERATE
+  OUTPUT "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake"
+  INPUT "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake.gen")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
 
 include(CPack)

@@ -9,7 +9,11 @@
 #   source        makes the source tarball, compares it with the files git
 #                 tracks, and runs the README's commands from it offline;
 #   dpkg          installs the .deb into a private root, runs it there, and
-#                 purges it, leaving nothing behind.
+#                 purges it, leaving nothing behind;
+#   cross         after the workflows of the other architectures: each
+#                 one's .deb is named and labelled for it, lintian-clean,
+#                 depends on what its link mode needs, and its program,
+#                 run through the emulator, writes the nine lines.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -30,6 +34,20 @@ deb=build/kartoteka_${version}_${arch}.deb
 tarball=build/kartoteka-${version}-Linux.tar.gz
 source_tarball=build/kartoteka-${version}.tar.gz
 
+# The Depends of DEB must follow how PROGRAM is linked: nothing for a
+# static PIE, the C library alone for a program that loads libc.
+check_depends() {
+  local deb=$1 program=$2 depends
+  depends=$(dpkg-deb --field "$deb" Depends)
+  if readelf --program-headers "$program" | grep -q INTERP; then
+    [[ $depends =~ ^libc6\ \(\>=\ [0-9]+\.[0-9]+\)$ ]] ||
+      fail "$deb, linked with libc shared, depends on '$depends'"
+  else
+    [ -z "$depends" ] || fail "$deb, a static program, depends on '$depends'"
+  fi
+  echo "$deb depends on '$depends'"
+}
+
 check_packages() {
   (cd build && cpack -G "DEB;TGZ")
   [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
@@ -39,6 +57,7 @@ check_packages() {
   lintian --fail-on error,warning --display-info "$deb"
   dpkg-deb --extract "$deb" "$work/deb"
   "$work/deb/usr/bin/kartoteka" | cmp - "$work/nine-lines"
+  check_depends "$deb" "$work/deb/usr/bin/kartoteka"
   mkdir "$work/tgz"
   tar -xzf "$tarball" -C "$work/tgz"
   "$work/tgz/kartoteka-${version}-Linux/bin/kartoteka" |
@@ -127,10 +146,27 @@ check_dpkg() {
   [ -z "$left" ] || fail "left behind after the purge: $left"
 }
 
-for check in "${@:-packages reproducible source dpkg}"; do
+check_cross() {
+  local target deb emulator
+  for target in arm64 armhf i386 s390x riscv64; do
+    deb=build/$target/kartoteka_${version}_${target}.deb
+    [ "$(dpkg-deb --field "$deb" Architecture)" = "$target" ] ||
+      fail "$deb is not labelled $target"
+    lintian --fail-on error,warning "$deb"
+    dpkg-deb --extract "$deb" "$work/$target"
+    check_depends "$deb" "$work/$target/usr/bin/kartoteka"
+    emulator=$(sed -n 's/^set(CMAKE_CROSSCOMPILING_EMULATOR \(.*\))$/\1/p' \
+      "cmake/toolchains/$target.cmake")
+    # shellcheck disable=SC2086 # the emulator's words
+    $emulator "$work/$target/usr/bin/kartoteka" | cmp - "$work/nine-lines"
+    echo "$target: the nine lines, as on $arch"
+  done
+}
+
+for check in "${@:-packages reproducible source dpkg cross}"; do
   for name in $check; do
     case $name in
-    packages | reproducible | source | dpkg) "check_$name" ;;
+    packages | reproducible | source | dpkg | cross) "check_$name" ;;
     *) fail "no check named $name" ;;
     esac
   done

@@ -153,14 +153,18 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
     break;
   }
 
+  // Through the emulator the build was given, if any, which posix_spawnp
+  // finds on this process's PATH; a path with a slash it takes as it is.
   args.insert(args.begin(), path);
+  const std::vector<std::string> emulator = {KARTOTEKA_EMULATOR};
+  args.insert(args.begin(), emulator.begin(), emulator.end());
   const std::vector<char *> argv = pointers(args);
   env = child_environment(std::move(env));
   const std::vector<char *> envp = pointers(env);
   pid_t pid = 0;
-  check_returned(posix_spawn(&pid, path.c_str(), actions.get(), nullptr,
-                             argv.data(), envp.data()),
-                 path.c_str());
+  check_returned(posix_spawnp(&pid, argv.front(), actions.get(), nullptr,
+                              argv.data(), envp.data()),
+                 argv.front());
 
   int wstatus = 0;
   if (waitpid(pid, &wstatus, 0) != pid) {

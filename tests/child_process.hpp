@@ -26,7 +26,8 @@ std::string unavailable(Output output);
 // set here, so that a sanitizer build's options reach the programs it runs.
 std::vector<std::string> child_environment(std::vector<std::string> env);
 
-// Runs path with the arguments and the environment given (see
+// Runs path, through the build's emulator where it has one, with the
+// arguments and the environment given (see
 // child_environment), standard input from /dev/null, and collects what it
 // writes.
 Outcome run_program(const std::string &path, std::vector<std::string> args,

@@ -46,14 +46,15 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramRun, testing::ValuesIn(run_cases),
                          CaseName());
 
 // The build makes the locale where the machine has locale sources. Whether
-// it loads is asked of locale(1) in the same environment: without a decimal
-// comma there, the run below would show nothing.
+// it loads is asked of a program built like this one, in the same
+// environment: without a decimal comma there, the run below would show
+// nothing.
 TEST(ProgramLocale, DecimalCommaLocaleIsIgnored) {
   const std::vector<std::string> env = {
       "LOCPATH=" TEST_LOCALES, "LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"};
-  const Outcome probe = run_program("/usr/bin/locale", {"-k", "decimal_point"},
-                                    env, Output::File);
-  if (probe.out != "decimal_point=\",\"\n") {
+  const Outcome probe =
+      run_program(KARTOTEKA_LOCALE_PROBE_PATH, {}, env, Output::File);
+  if (probe.out != ",\n") {
     GTEST_SKIP() << "the test locale cs_CZ.UTF-8 in " TEST_LOCALES
                     " was not built or does not load: "
                  << probe.out << probe.err;
