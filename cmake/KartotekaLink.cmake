@@ -37,41 +37,30 @@ function(kartoteka_probe probe error)
     COPY_FILE "${probe}")
   set(linked "${KARTOTEKA_PROBE_LINKED}")
   unset(KARTOTEKA_PROBE_LINKED CACHE)
+  set(result "")
   if(NOT linked)
     string(REGEX MATCH "[^\n]*(cannot find|undefined reference|not found|\
-unrecognized|unknown|: error)[^\n]*" line "${output}")
-    if(line STREQUAL "")
-      set(line "the test program does not link")
+unrecognized|unknown|: error)[^\n]*" result "${output}")
+    string(STRIP "${result}" result)
+    if(result STREQUAL "")
+      set(result "the test program does not link")
     endif()
-    string(STRIP "${line}" line)
-    set(${error}
-        "${line}"
-        PARENT_SCOPE)
-    return()
+  elseif(NOT CMAKE_CROSSCOMPILING OR CMAKE_CROSSCOMPILING_EMULATOR)
+    set(run "${probe}")
+    if(CMAKE_CROSSCOMPILING)
+      set(run ${CMAKE_CROSSCOMPILING_EMULATOR} "${probe}")
+    endif()
+    execute_process(
+      COMMAND ${run}
+      RESULT_VARIABLE status
+      OUTPUT_QUIET ERROR_QUIET)
+    if(NOT status EQUAL 0)
+      set(result "the test program links but does not run (${status})")
+    endif()
   endif()
-  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    set(${error}
-        ""
-        PARENT_SCOPE)
-    return()
-  endif()
-  set(run "${probe}")
-  if(CMAKE_CROSSCOMPILING)
-    set(run ${CMAKE_CROSSCOMPILING_EMULATOR} "${probe}")
-  endif()
-  execute_process(
-    COMMAND ${run}
-    RESULT_VARIABLE status
-    OUTPUT_QUIET ERROR_QUIET)
-  if(status EQUAL 0)
-    set(${error}
-        ""
-        PARENT_SCOPE)
-  else()
-    set(${error}
-        "the test program links but does not run (${status})"
-        PARENT_SCOPE)
-  endif()
+  set(${error}
+      "${result}"
+      PARENT_SCOPE)
 endfunction()
 
 # The link mode in force: KARTOTEKA_LINK, unless a static PIE cannot be had.
