@@ -5,54 +5,6 @@
 # packaging/CPackProjectConfig.cmake.in. Included by a top-level build
 # only: a parent project packages itself.
 
-# ---- The date of the newest changelog entry ----
-
-# Seconds since 1970 of a date as a changelog's trailer line gives it, such
-# as "Tue, 22 Dec 2026 00:00:00 +0000".
-function(kartoteka_epoch date out)
-  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-  if(NOT date MATCHES "^[A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) \
-([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) \
-([-+])([0-9][0-9])([0-9][0-9])$")
-    message(FATAL_ERROR "kartoteka: cannot read the date '${date}'")
-  endif()
-  set(day "${CMAKE_MATCH_1}")
-  list(FIND months "${CMAKE_MATCH_2}" month)
-  set(year "${CMAKE_MATCH_3}")
-  math(EXPR clock "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 \
-+ ${CMAKE_MATCH_6}")
-  math(EXPR offset "${CMAKE_MATCH_7}(${CMAKE_MATCH_8} * 3600 \
-+ ${CMAKE_MATCH_9} * 60)")
-  if(month EQUAL -1)
-    message(FATAL_ERROR "kartoteka: no such month in '${date}'")
-  endif()
-  # Days since 1970-01-01 in the proleptic Gregorian calendar, counted in
-  # years that begin on 1 March, so that the leap day comes last.
-  if(month LESS 2)
-    math(EXPR year "${year} - 1")
-    math(EXPR month "${month} + 10")
-  else()
-    math(EXPR month "${month} - 2")
-  endif()
-  math(EXPR era "${year} / 400")
-  math(EXPR year_of_era "${year} - ${era} * 400")
-  math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
-  math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 \
-- ${year_of_era} / 100 + ${day_of_year}")
-  math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
-  math(EXPR seconds "${days} * 86400 + ${clock} - ${offset}")
-  set(${out}
-      "${seconds}"
-      PARENT_SCOPE)
-endfunction()
-
-file(STRINGS packaging/changelog trailers REGEX "^ -- ")
-list(GET trailers 0 newest)
-if(NOT newest MATCHES ">  (.+)$")
-  message(FATAL_ERROR "kartoteka: no date in the changelog line '${newest}'")
-endif()
-kartoteka_epoch("${CMAKE_MATCH_1}" KARTOTEKA_RELEASE_EPOCH)
-
 set(CPACK_PACKAGE_NAME kartoteka)
 set(CPACK_PACKAGE_VENDOR "The kartoteka authors")
 set(CPACK_PACKAGE_CONTACT "The kartoteka authors <kartoteka@example.org>")
@@ -85,7 +37,6 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # A static program needs no other package; one linked as runtime needs
 # the C library's (see packaging/CPackProjectConfig.cmake.in); a shared
 # one those of all the libraries it loads, as dpkg-shlibdeps finds them.

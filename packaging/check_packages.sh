@@ -2,12 +2,15 @@
 # The release checks, run by CI from the project root after the default
 # build in build/:
 #
-#   packages      makes the .deb and the tarball in build/, runs lintian
-#                 and the packaged program, and verifies the checksums;
-#   reproducible  builds and packages twice, from clones in two folders,
-#                 at two times and under two umasks, and compares the bytes;
+#   packages      makes every package in build/: the .deb, the tarball and
+#                 the source tarball; verifies the checksums, runs lintian
+#                 and the packaged program, and checks each member's
+#                 owner, mode and date;
+#   reproducible  builds and packages twice, from two clones, varying all
+#                 that may vary between packagers, and compares the bytes;
 #   source        makes the source tarball, compares it with the files git
-#                 tracks, and runs the README's commands from it offline;
+#                 tracks, runs the README's commands from it offline, and
+#                 makes the same tarballs again from it;
 #   dpkg          installs the .deb into a private root, runs it there, and
 #                 purges it, leaving nothing behind;
 #   cross         after the workflows of the other architectures: each
@@ -49,11 +52,11 @@ check_depends() {
 }
 
 check_packages() {
-  (cd build && cpack -G "DEB;TGZ")
+  (cd build && cpack -G "DEB;TGZ" && cpack --config CPackSourceConfig.cmake)
   [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
     fail "$deb is not version $version"
   (cd build && sha256sum --check --strict "${deb#build/}.sha256" \
-    "${tarball#build/}.sha256")
+    "${tarball#build/}.sha256" "${source_tarball#build/}.sha256")
   lintian --fail-on error,warning --display-info "$deb"
   dpkg-deb --extract "$deb" "$work/deb"
   "$work/deb/usr/bin/kartoteka" | cmp - "$work/nine-lines"
@@ -62,31 +65,113 @@ check_packages() {
   tar -xzf "$tarball" -C "$work/tgz"
   "$work/tgz/kartoteka-${version}-Linux/bin/kartoteka" |
     cmp - "$work/nine-lines"
+  check_members
 }
 
+# Every member of every package is owned by root:root, 0/0, has one of the
+# two modes, and is dated with the date of the newest changelog entry.
+check_members() {
+  local epoch stamp
+  epoch=$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)
+  stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+  # Into files first, so that a listing that fails stops the check.
+  local tar_listing=(tar -tv --full-time)
+  {
+    "${tar_listing[@]}" -zf "$tarball"
+    "${tar_listing[@]}" -zf "$source_tarball"
+    dpkg-deb --fsys-tarfile "$deb" | "${tar_listing[@]}"
+    dpkg-deb --ctrl-tarfile "$deb" | "${tar_listing[@]}"
+  } >"$work/members"
+  {
+    "${tar_listing[@]}" --numeric-owner -zf "$tarball"
+    "${tar_listing[@]}" --numeric-owner -zf "$source_tarball"
+    dpkg-deb --fsys-tarfile "$deb" | "${tar_listing[@]}" --numeric-owner
+    dpkg-deb --ctrl-tarfile "$deb" | "${tar_listing[@]}" --numeric-owner
+  } >"$work/numeric"
+  grep -Ev "^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--) root/root +[0-9]+ $stamp " \
+    "$work/members" && fail "a member is not as above"
+  grep -Ev '^[^ ]+ 0/0 ' "$work/numeric" && fail "a member is not 0/0"
+  ar tv "$deb" >"$work/ar-members"
+  grep -v "^rw-r--r-- 0/0 .* $(LC_ALL=C date -u -d "@$epoch" '+%b %e %H:%M %Y') " \
+    "$work/ar-members" && fail "an ar member of $deb is not as above"
+  echo "all $(wc -l <"$work/members") members: root:root, 0755 or 0644, \
+dated $stamp"
+}
+
+# Builds the program and every package in the clone in the current folder,
+# with the tests off, as a packager does; and notes in build/conditions
+# what the build ran under.
+make_packages() {
+  mkdir build
+  printf '%s\n' "user: $(id -un)" "host: $(uname -n)" "folder: $PWD" \
+    "file system: $(stat -f -c %T .)" \
+    "temporary folder: $(stat -f -c %T "${TMPDIR:-/tmp}")" \
+    "umask: $(umask)" "CPUs: $(nproc)" \
+    "zone: $(date +%z)" "decimal point: $(locale decimal_point)" \
+    "time: $(date +%s)" >build/conditions
+  cmake -B build -DKARTOTEKA_BUILD_TESTS=OFF
+  cmake --build build
+  cd build
+  cpack -G "DEB;TGZ"
+  cpack --config CPackSourceConfig.cmake
+}
+
+# Two builds from fresh clones that differ in all a packager's machine may,
+# at once. One by root on the disk's file system, umask 022, TZ=UTC,
+# LC_ALL=C, with every CPU; the other later, by an ordinary user on another
+# host name, in a longer folder on a tmpfs seen through disorderfs (which
+# shuffles every folder's entries), umask 002, a zone 5:45 east, a Czech
+# locale, on one CPU. The program and every package must be the same bytes.
 check_reproducible() {
-  local n folder
-  for n in 1 2; do
-    # Two paths of different lengths; the second build a second later and
-    # under a umask that lets the group write.
-    folder=$work/twice/$n/$(printf 'folder%.0s' $(seq "$n"))
-    git clone --quiet "$top" "$folder"
-    (
-      umask "$([ "$n" = 1 ] && echo 022 || echo 002)"
-      cd "$folder"
-      cmake -B build -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
-      cmake --build build >/dev/null
-      cd build
-      cpack -G "DEB;TGZ" >/dev/null
-      cpack --config CPackSourceConfig.cmake >/dev/null
-    )
-    sleep 1
-  done
+  local first=$work/disk/kartoteka
+  # The tmpfs, and where disorderfs shows it: the clone, and the home and
+  # temporary folders of the second build, all in it.
+  local tmpfs=$work/tmpfs shuffled=$work/shuffled/a/longer/folder
+  # The ordinary user must get through to its folders.
+  chmod 711 "$work"
+  mkdir -p "$first" "$tmpfs" "$shuffled" "$work/locale"
+  localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
+  export -f make_packages
+
+  git clone --quiet "$top" "$first"
+  (cd "$first" && umask 022 && TZ=UTC LC_ALL=C \
+    CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) make_packages) >"$work/first.log" 2>&1 ||
+    { cat "$work/first.log"; fail "the first build failed"; }
+  sleep 1
+
+  # In mount and host-name namespaces of its own, which take the mounts and
+  # the name with them.
+  # shellcheck disable=SC2016 # the arguments are the inner shell's
+  unshare --mount --uts bash -euo pipefail -c '
+    hostname kartoteka-elsewhere
+    mount -t tmpfs -o mode=755 kartoteka "$1"
+    git clone --quiet "$3" "$1/kartoteka"
+    mkdir "$1/home" "$1/tmp"
+    chown -R nobody:nogroup "$1"
+    disorderfs --quiet --shuffle-dirents=yes --multi-user=yes "$1" "$2"
+    cd "$2/kartoteka"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+      env HOME="$2/home" TMPDIR="$2/tmp" TZ=NPT-5:45 LOCPATH="$4" \
+      LC_ALL=cs_CZ.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=1 taskset -c 0 \
+      bash -c "umask 002 && make_packages"
+    cd /
+    cp -a "$2/kartoteka/build/." "$5"
+    fusermount -u "$2"
+  ' sh "$tmpfs" "$shuffled" "$top" "$work/locale" "$work/second-build" \
+    >"$work/second.log" 2>&1 ||
+    { cat "$work/second.log"; fail "the second build failed"; }
+
+  # Every condition must differ, or the check proves less than it says.
+  local one other
+  paste "$first/build/conditions" "$work/second-build/conditions" |
+    while IFS=$'\t' read -r one other; do
+      [ "$one" != "$other" ] || fail "both builds ran with the same $one"
+      echo "$one | ${other#*: }"
+    done
   local file
   for file in kartoteka "${deb#build/}" "${tarball#build/}" \
     "${source_tarball#build/}"; do
-    cmp "$work/twice/1/folder/build/$file" \
-      "$work/twice/2/folderfolder/build/$file" ||
+    cmp "$first/build/$file" "$work/second-build/$file" ||
       fail "$file differs between the two builds"
     echo "identical: $file"
   done
@@ -113,14 +198,16 @@ check_source() {
     unshare --net bash -c '
       cmake -B build && cmake --build build && ./build/kartoteka >/dev/null &&
       cmake -B build && cmake --build build && ctest --test-dir build --output-on-failure'
-    # Outside a checkout the time stamps come from the changelog.
+    # Outside a checkout, from the same files: the same bytes.
     cd build
     cpack -G TGZ >/dev/null
-    local stamp
-    stamp=$(date -u -d "@$(dpkg-parsechangelog -l ../packaging/changelog -S Timestamp)" '+%Y-%m-%d %H:%M:%S')
-    tar -tvzf "kartoteka-${version}-Linux.tar.gz" --full-time |
-      grep -v " $stamp " && fail "a time stamp is not the changelog's $stamp"
-    true
+    cpack --config CPackSourceConfig.cmake >/dev/null
+    local file
+    for file in "${tarball#build/}" "${source_tarball#build/}"; do
+      cmp "$file" "$top/build/$file" ||
+        fail "$file made from the unpacked source differs"
+      echo "the same from the unpacked source: $file"
+    done
   )
 }
 
