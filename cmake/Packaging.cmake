@@ -1,16 +1,16 @@
 # The packages, made by CPack in the build folder: `cpack -G "DEB;TGZ"`
-# makes a Debian package and a tarball of the installed tree, `cpack
-# --config CPackSourceConfig.cmake` the source tarball. Each comes with a
-# SHA-256 checksum, and the same source gives the same bytes: see
-# packaging/CPackProjectConfig.cmake.in. Included by a top-level build
-# only: a parent project packages itself.
+# makes a Debian package and a tarball of the installed tree, `cpack -G
+# RPM` an RPM, `cpack --config CPackSourceConfig.cmake` the source tarball.
+# Each comes with a SHA-256 checksum, and the same source gives the same
+# bytes: see packaging/CPackProjectConfig.cmake.in. Included by a top-level
+# build only: a parent project packages itself.
 
 set(CPACK_PACKAGE_NAME kartoteka)
 set(CPACK_PACKAGE_VENDOR "The kartoteka authors")
 set(CPACK_PACKAGE_CONTACT "The kartoteka authors <kartoteka@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "register of students and teachers kept as a linked list")
-# Lines of at most 80 characters, as a Debian description wants them.
+# Lines of fewer than 80 characters, as Debian and rpmlint want them.
 string(
   JOIN
   "\n"
@@ -44,6 +44,37 @@ if(KARTOTEKA_LINK_MODE STREQUAL "shared")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 
+# ---- The RPM ----
+
+# Named as rpmbuild names it: kartoteka-1.0.0-1.x86_64.rpm.
+set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+set(CPACK_RPM_PACKAGE_LICENSE MIT)
+set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# Single-threaded, so that the number of CPUs cannot change the bytes.
+set(CPACK_RPM_COMPRESSION_TYPE xz)
+# A static program needs nothing; rpm finds what any other one needs.
+if(KARTOTEKA_LINK_MODE STREQUAL "static")
+  set(CPACK_RPM_PACKAGE_AUTOREQ OFF)
+endif()
+# The folders the system owns; the package owns only its own.
+set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man
+                                                  /usr/share/man/man1)
+# The packager's name, and nothing of the machine or the time of the build:
+# the build date and every file's time are the source date. The files are
+# the ones the other packages hold, not stripped or compressed again, and
+# with no links into /usr/lib/.build-id, which rpm would make for the
+# program.
+string(
+  JOIN
+  "\n"
+  CPACK_RPM_SPEC_MORE_DEFINE
+  "%define packager ${CPACK_PACKAGE_CONTACT}"
+  "%define _buildhost reproducible"
+  "%define use_source_date_epoch_as_buildtime 1"
+  "%define _build_id_links none"
+  "%define __spec_install_post find %{buildroot} -exec touch -h -d @$SOURCE_DATE_EPOCH {} +"
+)
+
 # ---- All packages ----
 
 set(CPACK_PACKAGE_CHECKSUM SHA256)
@@ -61,7 +92,7 @@ endforeach()
 set(CPACK_SOURCE_IGNORE_FILES
     "^${BINARY_pattern}/"
     "^${SOURCE_pattern}/(build|_CPack_Packages|Testing|[.]git)/"
-    "^${SOURCE_pattern}/[^/]*[.](deb|tar[.]gz|sha256)$")
+    "^${SOURCE_pattern}/[^/]*[.](deb|rpm|tar[.]gz|sha256)$")
 # Configured, then the program's path put in.
 configure_file(packaging/CPackProjectConfig.cmake.in
                CPackProjectConfig.cmake.gen @ONLY)

@@ -2,10 +2,11 @@
 # The release checks, run by CI from the project root after the default
 # build in build/:
 #
-#   packages      makes every package in build/: the .deb, the tarball and
-#                 the source tarball; verifies the checksums, runs lintian
-#                 and the packaged program, and checks each member's
-#                 owner, mode and date;
+#   packages      makes every package in build/: the .deb, the RPM, the
+#                 tarball and the source tarball; verifies the checksums,
+#                 runs lintian, rpmlint and the packaged program, compares
+#                 the RPM with the .deb and the tarball, and checks that
+#                 every time stamp is the changelog's date;
 #   reproducible  builds and packages twice, from two clones, varying all
 #                 that may vary between packagers, and compares the bytes;
 #   source        makes the source tarball, compares it with the files git
@@ -13,6 +14,7 @@
 #                 makes the same tarballs again from it;
 #   dpkg          installs the .deb into a private root, runs it there, and
 #                 purges it, leaving nothing behind;
+#   rpm           the same with the RPM and rpm;
 #   cross         after the workflows of the other architectures: each
 #                 one's .deb is named and labelled for it, lintian-clean,
 #                 depends on what its link mode needs, and its program,
@@ -36,36 +38,80 @@ arch=$(dpkg --print-architecture)
 deb=build/kartoteka_${version}_${arch}.deb
 tarball=build/kartoteka-${version}-Linux.tar.gz
 source_tarball=build/kartoteka-${version}.tar.gz
+rpm_package=build/kartoteka-${version}-1.$(uname -m).rpm
 
 # The Depends of DEB must follow how PROGRAM is linked: nothing for a
-# static PIE, the C library alone for a program that loads libc.
+# static PIE, the C library alone for a program that loads libc. An RPM
+# given as well must require nothing of a static program; what a dynamic
+# one requires, rpm finds itself.
 check_depends() {
-  local deb=$1 program=$2 depends
+  local deb=$1 program=$2 rpm=${3:-} depends requires
   depends=$(dpkg-deb --field "$deb" Depends)
   if readelf --program-headers "$program" | grep -q INTERP; then
     [[ $depends =~ ^libc6\ \(\>=\ [0-9]+\.[0-9]+\)$ ]] ||
       fail "$deb, linked with libc shared, depends on '$depends'"
   else
     [ -z "$depends" ] || fail "$deb, a static program, depends on '$depends'"
+    if [ -n "$rpm" ]; then
+      requires=$(rpm -qp --requires "$rpm" | { grep -v '^rpmlib(' || true; })
+      [ -z "$requires" ] || fail "$rpm, a static program, requires $requires"
+      echo "$rpm requires nothing"
+    fi
   fi
   echo "$deb depends on '$depends'"
 }
 
 check_packages() {
-  (cd build && cpack -G "DEB;TGZ" && cpack --config CPackSourceConfig.cmake)
+  (cd build && cpack -G "DEB;TGZ;RPM" && cpack --config CPackSourceConfig.cmake)
   [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
     fail "$deb is not version $version"
   (cd build && sha256sum --check --strict "${deb#build/}.sha256" \
-    "${tarball#build/}.sha256" "${source_tarball#build/}.sha256")
+    "${tarball#build/}.sha256" "${rpm_package#build/}.sha256" \
+    "${source_tarball#build/}.sha256")
   lintian --fail-on error,warning --display-info "$deb"
   dpkg-deb --extract "$deb" "$work/deb"
   "$work/deb/usr/bin/kartoteka" | cmp - "$work/nine-lines"
-  check_depends "$deb" "$work/deb/usr/bin/kartoteka"
+  check_depends "$deb" "$work/deb/usr/bin/kartoteka" "$rpm_package"
   mkdir "$work/tgz"
   tar -xzf "$tarball" -C "$work/tgz"
   "$work/tgz/kartoteka-${version}-Linux/bin/kartoteka" |
     cmp - "$work/nine-lines"
+  check_rpm_fields
   check_members
+}
+
+# rpmlint finds nothing to say but what packaging/rpmlintrc explains; the
+# RPM says of itself what the .deb does, and holds the tarball's files,
+# owning no folder but its own.
+check_rpm_fields() {
+  rpmlint --config packaging/rpmlint.toml --rpmlintrc packaging/rpmlintrc \
+    "$rpm_package" 2>&1 | tee "$work/rpmlint"
+  grep -q ' 0 errors, 0 warnings' "$work/rpmlint" ||
+    fail "rpmlint has errors or warnings for $rpm_package"
+  # Such as the spelling check, without its dictionary.
+  ! grep 'unable to' "$work/rpmlint" || fail "rpmlint left a check out"
+  local field deb_field rpm_field want
+  for field in Summary:Summary Description:Description License:License \
+    Homepage:URL Maintainer:Packager Version:Version; do
+    deb_field=${field%%:*} rpm_field=${field#*:}
+    case $deb_field in
+    Summary) want=$(dpkg-deb --field "$deb" Description | head -1) ;;
+    Description)
+      want=$(dpkg-deb --field "$deb" Description | sed '1d; s/^ //; s/^\.$//') ;;
+    License) want=MIT ;;
+    *) want=$(dpkg-deb --field "$deb" "$deb_field") ;;
+    esac
+    [ "$(rpm -qp --qf "%{$rpm_field}" "$rpm_package")" = "$want" ] ||
+      fail "the RPM's $rpm_field is not '$want'"
+  done
+  (cd "$work/tgz/kartoteka-${version}-Linux" && find . ! -type d) |
+    sed 's|^[.]|/usr|' | sort >"$work/tgz-files"
+  rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm_package" |
+    sort -k 2 >"$work/rpm-files"
+  grep -v '^d' "$work/rpm-files" | cut -d ' ' -f 2 |
+    diff -u "$work/tgz-files" - || fail "the RPM holds other files than the tarball"
+  grep '^d' "$work/rpm-files" | diff -u - <(echo 'drwxr-xr-x /usr/share/doc/kartoteka') ||
+    fail "the RPM owns a folder that is not its own"
 }
 
 # Every member of every package is owned by root:root, 0/0, has one of the
@@ -94,8 +140,14 @@ check_members() {
   ar tv "$deb" >"$work/ar-members"
   grep -v "^rw-r--r-- 0/0 .* $(LC_ALL=C date -u -d "@$epoch" '+%b %e %H:%M %Y') " \
     "$work/ar-members" && fail "an ar member of $deb is not as above"
-  echo "all $(wc -l <"$work/members") members: root:root, 0755 or 0644, \
-dated $stamp"
+  rpm -qp --qf '%{BUILDTIME}\n[%{FILEMTIMES}\n]' "$rpm_package" >"$work/rpm-times"
+  grep -vx "$epoch" "$work/rpm-times" && fail "the RPM has a time other than $epoch"
+  rpm -qp --qf '[%{FILEMODES:perms} %{FILEUSERNAME}:%{FILEGROUPNAME}\n]' \
+    "$rpm_package" >"$work/rpm-owners"
+  grep -Ev '^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--) root:root$' "$work/rpm-owners" &&
+    fail "an RPM file is not as above"
+  echo "all $(wc -l <"$work/members") members and $(wc -l <"$work/rpm-owners") \
+RPM files: root:root, 0755 or 0644, dated $stamp"
 }
 
 # Builds the program and every package in the clone in the current folder,
@@ -112,7 +164,7 @@ make_packages() {
   cmake -B build -DKARTOTEKA_BUILD_TESTS=OFF
   cmake --build build
   cd build
-  cpack -G "DEB;TGZ"
+  cpack -G "DEB;TGZ;RPM"
   cpack --config CPackSourceConfig.cmake
 }
 
@@ -169,8 +221,8 @@ check_reproducible() {
       echo "$one | ${other#*: }"
     done
   local file
-  for file in kartoteka "${deb#build/}" "${tarball#build/}" \
-    "${source_tarball#build/}"; do
+  for file in kartoteka "${deb#build/}" "${rpm_package#build/}" \
+    "${tarball#build/}" "${source_tarball#build/}"; do
     cmp "$first/build/$file" "$work/second-build/$file" ||
       fail "$file differs between the two builds"
     echo "identical: $file"
@@ -233,6 +285,32 @@ check_dpkg() {
   [ -z "$left" ] || fail "left behind after the purge: $left"
 }
 
+# The RPM installed into a private root that holds only the folders a
+# system has and the package leaves to it; erased, it leaves those folders
+# and rpm's database, and nothing of kartoteka in it.
+check_rpm() {
+  local root=$work/rpm-root
+  local rpm=(rpm --root "$root" --dbpath /var/lib/rpm)
+  mkdir -p "$root"/usr/{bin,share/doc,share/man/man1}
+  "${rpm[@]}" --initdb
+  # What is in the root, rpm's database aside.
+  local tree=(find . -path ./var/lib/rpm -prune -o -print)
+  (cd "$root" && "${tree[@]}" | sort) >"$work/before"
+  "${rpm[@]}" -i --nodeps "$rpm_package"
+  "${rpm[@]}" -q --list kartoteka >"$work/listed"
+  local path
+  while read -r path; do
+    [ -e "$root$path" ] || fail "rpm lists $path, which is not installed"
+  done <"$work/listed"
+  "$root/usr/bin/kartoteka" | cmp - "$work/nine-lines"
+  "${rpm[@]}" -e kartoteka
+  if "${rpm[@]}" -q kartoteka >/dev/null; then
+    fail "kartoteka is still known to rpm after the erase"
+  fi
+  (cd "$root" && "${tree[@]}" | sort) | diff -u "$work/before" - ||
+    fail "the erase left the files above"
+}
+
 check_cross() {
   local target deb emulator
   for target in arm64 armhf i386 s390x riscv64; do
@@ -250,10 +328,10 @@ check_cross() {
   done
 }
 
-for check in "${@:-packages reproducible source dpkg cross}"; do
+for check in "${@:-packages reproducible source dpkg rpm cross}"; do
   for name in $check; do
     case $name in
-    packages | reproducible | source | dpkg | cross) "check_$name" ;;
+    packages | reproducible | source | dpkg | rpm | cross) "check_$name" ;;
     *) fail "no check named $name" ;;
     esac
   done
