@@ -170,10 +170,11 @@ make_packages() {
 
 # Two builds from fresh clones that differ in all a packager's machine may,
 # at once. One by root on the disk's file system, umask 022, TZ=UTC,
-# LC_ALL=C, with every CPU; the other later, by an ordinary user on another
-# host name, in a longer folder on a tmpfs seen through disorderfs (which
+# LC_ALL=C, with every CPU; the other by an ordinary user on another host
+# name, in a longer folder on a tmpfs seen through disorderfs (which
 # shuffles every folder's entries), umask 002, a zone 5:45 east, a Czech
-# locale, on one CPU. The program and every package must be the same bytes.
+# locale, on one CPU, with its clock 400 days ahead. The program and every
+# package must be the same bytes.
 check_reproducible() {
   local first=$work/disk/kartoteka
   # The tmpfs, and where disorderfs shows it: the clone, and the home and
@@ -189,7 +190,6 @@ check_reproducible() {
   (cd "$first" && umask 022 && TZ=UTC LC_ALL=C \
     CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) make_packages) >"$work/first.log" 2>&1 ||
     { cat "$work/first.log"; fail "the first build failed"; }
-  sleep 1
 
   # In mount and host-name namespaces of its own, which take the mounts and
   # the name with them.
@@ -202,10 +202,12 @@ check_reproducible() {
     chown -R nobody:nogroup "$1"
     disorderfs --quiet --shuffle-dirents=yes --multi-user=yes "$1" "$2"
     cd "$2/kartoteka"
+    # faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
+    # times they have, as they do when the clock is really later.
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
       env HOME="$2/home" TMPDIR="$2/tmp" TZ=NPT-5:45 LOCPATH="$4" \
-      LC_ALL=cs_CZ.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=1 taskset -c 0 \
-      bash -c "umask 002 && make_packages"
+      LC_ALL=cs_CZ.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=1 NO_FAKE_STAT=1 \
+      faketime -f +400d taskset -c 0 bash -c "umask 002 && make_packages"
     cd /
     cp -a "$2/kartoteka/build/." "$5"
     fusermount -u "$2"
