@@ -104,13 +104,14 @@ check_rpm_fields() {
     [ "$(rpm -qp --qf "%{$rpm_field}" "$rpm_package")" = "$want" ] ||
       fail "the RPM's $rpm_field is not '$want'"
   done
-  (cd "$work/tgz/kartoteka-${version}-Linux" && find . ! -type d) |
-    sed 's|^[.]|/usr|' | sort >"$work/tgz-files"
-  rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm_package" |
-    sort -k 2 >"$work/rpm-files"
-  grep -v '^d' "$work/rpm-files" | cut -d ' ' -f 2 |
+  # The same files, byte for byte: rpm neither strips nor compresses again.
+  (cd "$work/tgz/kartoteka-${version}-Linux" && find . ! -type d -exec sha256sum {} +) |
+    sed 's|  [.]/| /usr/|' | sort -k 2 >"$work/tgz-files"
+  rpm -qp --qf '[%{FILEMODES:perms} %{FILEDIGESTS} %{FILENAMES}\n]' \
+    "$rpm_package" | sort -k 3 >"$work/rpm-files"
+  grep -v '^d' "$work/rpm-files" | cut -d ' ' -f 2- |
     diff -u "$work/tgz-files" - || fail "the RPM holds other files than the tarball"
-  grep '^d' "$work/rpm-files" | diff -u - <(echo 'drwxr-xr-x /usr/share/doc/kartoteka') ||
+  grep '^d' "$work/rpm-files" | diff -u - <(echo 'drwxr-xr-x  /usr/share/doc/kartoteka') ||
     fail "the RPM owns a folder that is not its own"
 }
 
