@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The release checks, run by CI from the project root after the default
-# build in build/:
+# build in build/. source, dpkg and rpm read the packages that packages
+# makes:
 #
 #   packages      makes every package in build/: the .deb, the RPM, the
 #                 tarball and the source tarball; verifies the checksums,
@@ -9,9 +10,9 @@
 #                 every time stamp is the changelog's date;
 #   reproducible  builds and packages twice, from two clones, varying all
 #                 that may vary between packagers, and compares the bytes;
-#   source        makes the source tarball, compares it with the files git
-#                 tracks, runs the README's commands from it offline, and
-#                 makes the same tarballs again from it;
+#   source        compares the source tarball with the files git tracks,
+#                 runs the README's commands from it offline, and makes the
+#                 same tarballs again from it;
 #   dpkg          installs the .deb into a private root, runs it there, and
 #                 purges it, leaving nothing behind;
 #   rpm           the same with the RPM and rpm;
@@ -80,6 +81,12 @@ check_packages() {
   check_members
 }
 
+# The RPM's TAG must be VALUE.
+rpm_field_is() {
+  [ "$(rpm -qp --qf "%{$1}" "$rpm_package")" = "$2" ] ||
+    fail "the RPM's $1 is not '$2'"
+}
+
 # rpmlint finds nothing to say but what packaging/rpmlintrc explains; the
 # RPM says of itself what the .deb does, and holds the tarball's files,
 # owning no folder but its own.
@@ -90,20 +97,14 @@ check_rpm_fields() {
     fail "rpmlint has errors or warnings for $rpm_package"
   # Such as the spelling check, without its dictionary.
   ! grep 'unable to' "$work/rpmlint" || fail "rpmlint left a check out"
-  local field deb_field rpm_field want
-  for field in Summary:Summary Description:Description License:License \
-    Homepage:URL Maintainer:Packager Version:Version; do
-    deb_field=${field%%:*} rpm_field=${field#*:}
-    case $deb_field in
-    Summary) want=$(dpkg-deb --field "$deb" Description | head -1) ;;
-    Description)
-      want=$(dpkg-deb --field "$deb" Description | sed '1d; s/^ //; s/^\.$//') ;;
-    License) want=MIT ;;
-    *) want=$(dpkg-deb --field "$deb" "$deb_field") ;;
-    esac
-    [ "$(rpm -qp --qf "%{$rpm_field}" "$rpm_package")" = "$want" ] ||
-      fail "the RPM's $rpm_field is not '$want'"
-  done
+  local description
+  description=$(dpkg-deb --field "$deb" Description)
+  rpm_field_is Summary "${description%%$'\n'*}"
+  rpm_field_is Description "$(sed '1d; s/^ //; s/^\.$//' <<<"$description")"
+  rpm_field_is License MIT
+  rpm_field_is URL "$(dpkg-deb --field "$deb" Homepage)"
+  rpm_field_is Packager "$(dpkg-deb --field "$deb" Maintainer)"
+  rpm_field_is Version "$(dpkg-deb --field "$deb" Version)"
   # The same files, byte for byte: rpm neither strips nor compresses again.
   (cd "$work/tgz/kartoteka-${version}-Linux" && find . ! -type d -exec sha256sum {} +) |
     sed 's|  [.]/| /usr/|' | sort -k 2 >"$work/tgz-files"
@@ -115,6 +116,15 @@ check_rpm_fields() {
     fail "the RPM owns a folder that is not its own"
 }
 
+# tar's long listing, with the options given, of the members of both
+# tarballs and of the .deb's data and control archives.
+list_members() {
+  tar -tv --full-time "$@" -zf "$tarball"
+  tar -tv --full-time "$@" -zf "$source_tarball"
+  dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time "$@"
+  dpkg-deb --ctrl-tarfile "$deb" | tar -tv --full-time "$@"
+}
+
 # Every member of every package is owned by root:root, 0/0, has one of the
 # two modes, and is dated with the date of the newest changelog entry.
 check_members() {
@@ -122,19 +132,8 @@ check_members() {
   epoch=$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)
   stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
   # Into files first, so that a listing that fails stops the check.
-  local tar_listing=(tar -tv --full-time)
-  {
-    "${tar_listing[@]}" -zf "$tarball"
-    "${tar_listing[@]}" -zf "$source_tarball"
-    dpkg-deb --fsys-tarfile "$deb" | "${tar_listing[@]}"
-    dpkg-deb --ctrl-tarfile "$deb" | "${tar_listing[@]}"
-  } >"$work/members"
-  {
-    "${tar_listing[@]}" --numeric-owner -zf "$tarball"
-    "${tar_listing[@]}" --numeric-owner -zf "$source_tarball"
-    dpkg-deb --fsys-tarfile "$deb" | "${tar_listing[@]}" --numeric-owner
-    dpkg-deb --ctrl-tarfile "$deb" | "${tar_listing[@]}" --numeric-owner
-  } >"$work/numeric"
+  list_members >"$work/members"
+  list_members --numeric-owner >"$work/numeric"
   grep -Ev "^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--) root/root +[0-9]+ $stamp " \
     "$work/members" && fail "a member is not as above"
   grep -Ev '^[^ ]+ 0/0 ' "$work/numeric" && fail "a member is not 0/0"
@@ -233,8 +232,6 @@ check_reproducible() {
 }
 
 check_source() {
-  (cd build && cpack --config CPackSourceConfig.cmake)
-  (cd build && sha256sum --check --strict "${source_tarball#build/}.sha256")
   local top_folder=kartoteka-${version}/
   tar -tzf "$source_tarball" >"$work/entries"
   grep -qv "^$top_folder" "$work/entries" &&
@@ -266,16 +263,21 @@ check_source() {
   )
 }
 
+# Every path read from standard input, as the package manager TOOL lists
+# the package's files, is there under ROOT.
+all_installed() {
+  local root=$1 tool=$2 path
+  while read -r path; do
+    [ -e "$root$path" ] || fail "$tool lists $path, which is not installed"
+  done
+}
+
 check_dpkg() {
   local root=$work/root
   mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
   : >"$root/var/lib/dpkg/status"
   dpkg --root="$root" --log=/dev/null --install "$deb"
-  local path
-  dpkg --root="$root" --listfiles kartoteka >"$work/listed"
-  while read -r path; do
-    [ -e "$root$path" ] || fail "dpkg lists $path, which is not installed"
-  done <"$work/listed"
+  dpkg --root="$root" --listfiles kartoteka | all_installed "$root" dpkg
   "$root/usr/bin/kartoteka" | cmp - "$work/nine-lines"
   dpkg --root="$root" --log=/dev/null --purge kartoteka
   if dpkg --root="$root" --status kartoteka >/dev/null 2>&1; then
@@ -300,11 +302,7 @@ check_rpm() {
   local tree=(find . -path ./var/lib/rpm -prune -o -print)
   (cd "$root" && "${tree[@]}" | sort) >"$work/before"
   "${rpm[@]}" -i --nodeps "$rpm_package"
-  "${rpm[@]}" -q --list kartoteka >"$work/listed"
-  local path
-  while read -r path; do
-    [ -e "$root$path" ] || fail "rpm lists $path, which is not installed"
-  done <"$work/listed"
+  "${rpm[@]}" -q --list kartoteka | all_installed "$root" rpm
   "$root/usr/bin/kartoteka" | cmp - "$work/nine-lines"
   "${rpm[@]}" -e kartoteka
   if "${rpm[@]}" -q kartoteka >/dev/null; then
