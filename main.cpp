@@ -9,19 +9,18 @@
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
   // Fully buffered, even on a terminal, in a buffer that holds the whole
-  // run: no line is written while it is printed, only at the flush after a
-  // failed allocation and at the close at the end. Those two calls are the
-  // only ones whose failure has a reason to keep.
+  // run: the lines go out in one write, at the close at the end. Whether
+  // they went out is decided from the stream itself, its error flag and
+  // the close, so it does not depend on how much the buffer holds.
   char vyrovnavac[BUFSIZ];
   (void)std::setvbuf(stdout, vyrovnavac, _IOFBF, sizeof vyrovnavac);
 
-  // The reason of the first failed write, read from errno at once, before
+  // The reason of the first failed write, 0 while none has failed. It is
+  // read from errno right after the call that found the failure, before
   // any other call can change it.
-  bool selhalo = false;
   int chyba = 0;
-  const auto zapis = [&selhalo, &chyba](bool selhal) {
-    if (selhal && !selhalo) {
-      selhalo = true;
+  const auto zaznamenej_selhani = [&chyba](bool selhalo) {
+    if (selhalo && chyba == 0) {
       chyba = errno;
     }
   };
@@ -55,16 +54,19 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
   } catch (const std::bad_alloc &) {
     // The lines printed so far go out first, so that with both streams on
     // one file the message follows them.
-    zapis(std::fflush(stdout) != 0);
+    zaznamenej_selhani(std::fflush(stdout) != 0);
     // Standard error is the last resort: a failure there has no one to tell.
     (void)std::fprintf(stderr, "kartoteka: nedostatek pameti\n");
     status = 1;
   }
   uvolni_seznam(start);
 
-  // Some file systems report a failed write only when the file is closed.
-  zapis(std::fclose(stdout) != 0);
-  if (selhalo) {
+  // A write that failed on the way (the buffer could not hold everything)
+  // left the error flag set and its reason in errno; some file systems
+  // report a failed write only when the file is closed.
+  zaznamenej_selhani(std::ferror(stdout) != 0);
+  zaznamenej_selhani(std::fclose(stdout) != 0);
+  if (chyba != 0) {
     (void)std::fprintf(stderr, "kartoteka: chyba zapisu: %s\n",
                        std::strerror(chyba));
     return 1;

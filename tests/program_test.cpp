@@ -182,6 +182,21 @@ const FailureCase failure_cases[] = {
      Output::DevFull,
      "",
      no_memory + write_error + std::strerror(ENOSPC) + "\n"},
+    // Without the program's buffer every line is a write of its own: the
+    // lines fail as they are printed, and the close has nothing left to
+    // fail on, so only the stream's error flag tells.
+    {"UnbufferedOutputDeviceFull",
+     KARTOTEKA_FAILING_PATH,
+     {"KARTOTEKA_TEST_UNBUFFERED=1"},
+     Output::DevFull,
+     "",
+     write_error + std::strerror(ENOSPC) + "\n"},
+    {"UnbufferedOutputTerminalHungUp",
+     KARTOTEKA_FAILING_PATH,
+     {"KARTOTEKA_TEST_UNBUFFERED=1"},
+     Output::HungUpTerminal,
+     "",
+     write_error + std::strerror(EIO) + "\n"},
     {"FirstNodeCannotBeAllocated",
      KARTOTEKA_FAILING_PATH,
      {"KARTOTEKA_TEST_ALLOCATIONS=0"},
