@@ -8,8 +8,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -18,7 +21,9 @@ struct PrintCase {
   const char *name;
   const char *jmeno;
   const char *prijmeni;
-  float prumer;
+  // Stored as the record stores it: a double here lets a row show which
+  // precision the record keeps.
+  double prumer;
   const char *datum;
   Ttyp typ;
   const char *line;
@@ -43,7 +48,7 @@ Tosoba record(const PrintCase &c) {
   std::memset(&os, '#', sizeof os);
   put(os.jmeno, c.jmeno);
   put(os.prijmeni, c.prijmeni);
-  os.prumer = c.prumer;
+  os.prumer = static_cast<decltype(os.prumer)>(c.prumer);
   put(os.datum, c.datum);
   os.typ = c.typ;
   return os;
@@ -58,44 +63,76 @@ TEST_P(PrintLine, WritesTheRecordAsOneLine) {
 }
 
 const PrintCase print_cases[] = {
-    {"Student", "Ota", "Kolomaz", 4.5F, "01/01/1990", STUDENT,
+    {"Student", "Ota", "Kolomaz", 4.5, "01/01/1990", STUDENT,
      "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"},
-    {"Teacher", "Emil", "Tykev", 3.5F, "02/02/2000", UCITEL,
+    {"Teacher", "Emil", "Tykev", 3.5, "02/02/2000", UCITEL,
      "Emil Tykev, ucitel, nar. 02/02/2000, prumer=3.50\n"},
-    {"RoleTwoIsStudent", "Ota", "Kolomaz", 4.5F, "01/01/1990",
+    {"RoleTwoIsStudent", "Ota", "Kolomaz", 4.5, "01/01/1990",
      static_cast<Ttyp>(2),
      "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"},
-    {"NegativeRoleIsStudent", "Ota", "Kolomaz", 4.5F, "01/01/1990",
+    {"NegativeRoleIsStudent", "Ota", "Kolomaz", 4.5, "01/01/1990",
      static_cast<Ttyp>(INT32_MIN),
      "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"},
-    {"EmptyGivenName", "", "Kolomaz", 4.5F, "01/01/1990", STUDENT,
+    {"EmptyGivenName", "", "Kolomaz", 4.5, "01/01/1990", STUDENT,
      " Kolomaz, student, nar. 01/01/1990, prumer=4.50\n"},
-    {"EmptyDate", "Ota", "Kolomaz", 4.5F, "", STUDENT,
+    {"EmptyDate", "Ota", "Kolomaz", 4.5, "", STUDENT,
      "Ota Kolomaz, student, nar. , prumer=4.50\n"},
-    {"ZeroAverage", "Ota", "Kolomaz", 0.0F, "01/01/1990", STUDENT,
+    {"ZeroAverage", "Ota", "Kolomaz", 0.0, "01/01/1990", STUDENT,
      "Ota Kolomaz, student, nar. 01/01/1990, prumer=0.00\n"},
-    {"NegativeAverageRoundingToZero", "Ota", "Kolomaz", -0.001F, "01/01/1990",
+    {"NegativeAverageRoundingToZero", "Ota", "Kolomaz", -0.001, "01/01/1990",
      STUDENT, "Ota Kolomaz, student, nar. 01/01/1990, prumer=-0.00\n"},
-    {"WholeAverage", "Ota", "Kolomaz", 2.0F, "01/01/1990", STUDENT,
+    {"WholeAverage", "Ota", "Kolomaz", 2.0, "01/01/1990", STUDENT,
      "Ota Kolomaz, student, nar. 01/01/1990, prumer=2.00\n"},
     // The float nearest 1.345 lies above it, the double nearest below it:
-    // the line rounds the stored single-precision value.
-    {"AverageRoundedFromItsFloatValue", "Ota", "Kolomaz", 1.345F, "01/01/1990",
+    // the line rounds the stored single-precision value, 1.34 would show a
+    // record that keeps a double.
+    {"AverageRoundedFromItsFloatValue", "Ota", "Kolomaz", 1.345, "01/01/1990",
      STUDENT, "Ota Kolomaz, student, nar. 01/01/1990, prumer=1.35\n"},
     {"LongestTerminatedTexts", "Maximilian-Bohuslav", "Svatopluk-Hromadkov",
-     1.0F, "1. ledna 1990.", UCITEL,
+     1.0, "1. ledna 1990.", UCITEL,
      "Maximilian-Bohuslav Svatopluk-Hromadkov, ucitel, nar. 1. ledna 1990., "
      "prumer=1.00\n"},
-    // No NUL in any text. No byte of 1.1F is zero either, so a surname read
+    // No NUL in any text. No byte of 1.1 is zero either, so a surname read
     // past its field would run on into the average.
     {"UnterminatedTextsStopAtTheirFieldWidth", "JJJJJJJJJJJJJJJJJJJJ",
-     "PPPPPPPPPPPPPPPPPPPP", 1.1F, "DDDDDDDDDDDDDDD", STUDENT,
+     "PPPPPPPPPPPPPPPPPPPP", 1.1, "DDDDDDDDDDDDDDD", STUDENT,
      "JJJJJJJJJJJJJJJJJJJJ PPPPPPPPPPPPPPPPPPPP, student, "
      "nar. DDDDDDDDDDDDDDD, prumer=1.10\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, PrintLine, testing::ValuesIn(print_cases),
                          CaseName());
+
+// The record's layout is part of what it is: the fields in their order,
+// the texts at their fixed widths, the average a 4-byte IEEE 754 float and
+// the role a 4-byte integer, the whole a plain block of bytes.
+TEST(PersonRecord, HasTheFixedLayout) {
+  struct Field {
+    const char *name;
+    std::size_t offset;
+    std::size_t size;
+  };
+  const Field fields[] = {
+      {"jmeno", offsetof(Tosoba, jmeno), sizeof(Tosoba::jmeno)},
+      {"prijmeni", offsetof(Tosoba, prijmeni), sizeof(Tosoba::prijmeni)},
+      {"prumer", offsetof(Tosoba, prumer), sizeof(Tosoba::prumer)},
+      {"datum", offsetof(Tosoba, datum), sizeof(Tosoba::datum)},
+      {"typ", offsetof(Tosoba, typ), sizeof(Tosoba::typ)},
+  };
+  const Field expected[] = {{"jmeno", 0, 20},
+                            {"prijmeni", 20, 20},
+                            {"prumer", 40, 4},
+                            {"datum", 44, 15},
+                            {"typ", 60, 4}};
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    EXPECT_EQ(fields[i].offset, expected[i].offset) << fields[i].name;
+    EXPECT_EQ(fields[i].size, expected[i].size) << fields[i].name;
+  }
+  EXPECT_EQ(sizeof(Tosoba), 64U);
+  EXPECT_TRUE((std::is_same_v<decltype(Tosoba::prumer), float>));
+  EXPECT_TRUE(std::numeric_limits<float>::is_iec559);
+  EXPECT_TRUE(std::is_trivially_copyable_v<Tosoba>);
+}
 
 // A line made from the record alone: nothing carries over from one print to
 // the next.
