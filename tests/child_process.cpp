@@ -1,5 +1,6 @@
 #include "child_process.hpp"
 
+#include "build_paths.hpp"
 #include "temp_file.hpp"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+#include "build_paths.hpp"
 #include "case_name.hpp"
 #include "child_process.hpp"
 #include "nine_lines.h"
