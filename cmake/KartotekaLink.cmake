@@ -27,6 +27,10 @@ function(kartoteka_probe probe error)
   file(WRITE "${folder}/probe.cpp"
        "#include <cstdio>\nint main() { return std::puts(\"\") < 0; }\n")
   file(REMOVE "${probe}")
+  # The flags of the build type count too, as they do for the program.
+  if(CMAKE_BUILD_TYPE)
+    set(CMAKE_TRY_COMPILE_CONFIGURATION "${CMAKE_BUILD_TYPE}")
+  endif()
   # Before CMake 3.25, try_compile keeps its result in the cache.
   try_compile(
     KARTOTEKA_PROBE_LINKED "${folder}/build"
@@ -66,10 +70,47 @@ endfunction()
 # The link mode in force: KARTOTEKA_LINK, unless a static PIE cannot be had.
 set(KARTOTEKA_LINK_MODE "${KARTOTEKA_LINK}")
 
-# Only a static PIE that linked and ran is remembered: a failure is tried
-# again at the next configure, since its cause may be gone by then.
-if(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED
-                                        CACHE{KARTOTEKA_STATIC_OPTIONS})
+# Sets out to a digest of what the verdict on a static PIE rests on: the
+# compiler, the flags it compiles and links with, where its libraries come
+# from, and the start file and static libraries it finds there, each with
+# its time, so that one installed, removed or replaced counts.
+function(kartoteka_static_key out)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+  set(key
+      "${CMAKE_CXX_COMPILER}" "${CMAKE_CXX_COMPILER_VERSION}"
+      "${CMAKE_CXX_FLAGS}" "${CMAKE_CXX_FLAGS_${type}}"
+      "${CMAKE_EXE_LINKER_FLAGS}" "${CMAKE_EXE_LINKER_FLAGS_${type}}"
+      "${CMAKE_SYSROOT}" "${CMAKE_CROSSCOMPILING_EMULATOR}")
+  separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
+  foreach(file IN ITEMS rcrt1.o libc.a libm.a libstdc++.a libgcc.a
+                        libgcc_eh.a)
+    execute_process(
+      COMMAND "${CMAKE_CXX_COMPILER}" ${flags} -print-file-name=${file}
+      OUTPUT_VARIABLE path
+      OUTPUT_STRIP_TRAILING_WHITESPACE
+      ERROR_QUIET)
+    set(time "")
+    if(IS_ABSOLUTE "${path}")
+      file(TIMESTAMP "${path}" time "%s" UTC)
+    endif()
+    list(APPEND key "${path}@${time}")
+  endforeach()
+  string(SHA256 key "${key}")
+  set(${out}
+      "${key}"
+      PARENT_SCOPE)
+endfunction()
+
+kartoteka_static_key(key)
+
+# Only a static PIE that linked and ran is remembered, and only for as long
+# as what it rests on stays the same: a failure is tried again at the next
+# configure, since its cause may be gone by then.
+if(KARTOTEKA_LINK STREQUAL "static" AND NOT "$CACHE{KARTOTEKA_STATIC_KEY}"
+                                        STREQUAL key)
+  unset(KARTOTEKA_STATIC_OPTIONS CACHE)
+  unset(KARTOTEKA_STATIC_PACKED CACHE)
+  unset(KARTOTEKA_STATIC_KEY CACHE)
   set(probe "${CMAKE_CURRENT_BINARY_DIR}/kartoteka_probe/static_pie")
   # Packed relative relocations (DT_RELR) shrink what the start-up code of
   # a static PIE still has to relocate. A linker that does not know them
@@ -99,6 +140,9 @@ if(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED
     set(KARTOTEKA_STATIC_PACKED
         "${packed}"
         CACHE INTERNAL "Whether a static PIE has packed relative relocations")
+    set(KARTOTEKA_STATIC_KEY
+        "${key}"
+        CACHE INTERNAL "What the static PIE's link options were found for")
   else()
     set(KARTOTEKA_LINK_MODE runtime)
     set(hint "")
@@ -113,10 +157,16 @@ if(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED
   endif()
 endif()
 
+# Everything that may go into a static PIE is built for one, libraries and
+# objects included: a compiler that does not make PIEs by default would
+# otherwise leave code that cannot be linked into it.
+if(KARTOTEKA_LINK_MODE STREQUAL "static")
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
+
 # Links target in the mode in force.
 function(kartoteka_link target)
   if(KARTOTEKA_LINK_MODE STREQUAL "static")
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_link_options(${target} PRIVATE ${KARTOTEKA_STATIC_OPTIONS})
   elseif(KARTOTEKA_LINK_MODE STREQUAL "runtime")
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
