@@ -27,10 +27,9 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_GENERATOR "DEB;TGZ")
 set(CPACK_STRIP_FILES ON)
 # Directories made while installing into a package get these modes whatever
-# the packager's umask.
+# the packager's umask, as those of a plain install do.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-    WORLD_EXECUTE)
+    ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 
 # ---- The Debian package ----
 
@@ -93,13 +92,34 @@ set(CPACK_SOURCE_IGNORE_FILES
     "^${BINARY_pattern}/"
     "^${SOURCE_pattern}/(build|_CPack_Packages|Testing|[.]git)/"
     "^${SOURCE_pattern}/[^/]*[.](deb|rpm|tar[.]gz|sha256)$")
-# Configured, then the program's path put in.
+# Configured, then the program's path put in. With a multi-config
+# generator that path is one per configuration, so each has its file, and
+# cpack reads the one of the configuration it packages: the one given with
+# `cpack -C`, else the one `cmake --install` takes by default.
 configure_file(packaging/CPackProjectConfig.cmake.in
                CPackProjectConfig.cmake.gen @ONLY)
 file(
   GENERATE
-  OUTPUT "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake"
+  OUTPUT "${PROJECT_BINARY_DIR}/CPackProjectConfig-$<CONFIG>.cmake"
   INPUT "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake.gen")
+get_property(KARTOTEKA_MULTI_CONFIG GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+if(KARTOTEKA_MULTI_CONFIG)
+  set(KARTOTEKA_INSTALL_CONFIG Release)
+else()
+  set(KARTOTEKA_INSTALL_CONFIG "${CMAKE_BUILD_TYPE}")
+endif()
+file(
+  CONFIGURE
+  OUTPUT "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake"
+  CONTENT
+    [[
+set(kartoteka_config "@KARTOTEKA_INSTALL_CONFIG@")
+if("@KARTOTEKA_MULTI_CONFIG@" AND CPACK_BUILD_CONFIG)
+  set(kartoteka_config "${CPACK_BUILD_CONFIG}")
+endif()
+include("${CMAKE_CURRENT_LIST_DIR}/CPackProjectConfig-${kartoteka_config}.cmake")
+]]
+  @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_BINARY_DIR}/CPackProjectConfig.cmake")
 
 include(CPack)
