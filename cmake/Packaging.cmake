@@ -29,7 +29,8 @@ set(CPACK_STRIP_FILES ON)
 # Directories made while installing into a package get these modes whatever
 # the packager's umask, as those of a plain install do.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+    WORLD_EXECUTE)
 
 # ---- The Debian package ----
 
