@@ -8,11 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -107,27 +108,19 @@ INSTANTIATE_TEST_SUITE_P(Records, PrintLine, testing::ValuesIn(print_cases),
 // the texts at their fixed widths, the average a 4-byte IEEE 754 float and
 // the role a 4-byte integer, the whole a plain block of bytes.
 TEST(PersonRecord, HasTheFixedLayout) {
-  struct Field {
-    const char *name;
-    std::size_t offset;
-    std::size_t size;
-  };
-  const Field fields[] = {
+  using Field = std::tuple<std::string, std::size_t, std::size_t>;
+  const std::vector<Field> fields = {
       {"jmeno", offsetof(Tosoba, jmeno), sizeof(Tosoba::jmeno)},
       {"prijmeni", offsetof(Tosoba, prijmeni), sizeof(Tosoba::prijmeni)},
       {"prumer", offsetof(Tosoba, prumer), sizeof(Tosoba::prumer)},
       {"datum", offsetof(Tosoba, datum), sizeof(Tosoba::datum)},
       {"typ", offsetof(Tosoba, typ), sizeof(Tosoba::typ)},
   };
-  const Field expected[] = {{"jmeno", 0, 20},
-                            {"prijmeni", 20, 20},
-                            {"prumer", 40, 4},
-                            {"datum", 44, 15},
-                            {"typ", 60, 4}};
-  for (std::size_t i = 0; i < std::size(fields); ++i) {
-    EXPECT_EQ(fields[i].offset, expected[i].offset) << fields[i].name;
-    EXPECT_EQ(fields[i].size, expected[i].size) << fields[i].name;
-  }
+  EXPECT_EQ(fields, (std::vector<Field>{{"jmeno", 0, 20},
+                                        {"prijmeni", 20, 20},
+                                        {"prumer", 40, 4},
+                                        {"datum", 44, 15},
+                                        {"typ", 60, 4}}));
   EXPECT_EQ(sizeof(Tosoba), 64U);
   EXPECT_TRUE((std::is_same_v<decltype(Tosoba::prumer), float>));
   EXPECT_TRUE(std::numeric_limits<float>::is_iec559);
