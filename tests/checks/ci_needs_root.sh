@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Starts CI's script SCRIPT as a user other than root, from a copy in WORK
-# that such a user can read: it must fail at once, saying that it needs
-# root, rather than fail later in a step that does. Run as root, the check
+# Starts CI's script SCRIPT as a user other than root: it must fail at
+# once, saying that it needs root, rather than fail later in a step that
+# does. The script is given to bash on its standard input, so that the user
+# need not be able to read the folder it is in. Run as root, the check
 # drops to nobody with setpriv, and exits 77 (skipped) where it cannot.
 set -euo pipefail
-script=${1:?usage: ci_needs_root.sh SCRIPT WORK}
-work=${2:?usage: ci_needs_root.sh SCRIPT WORK}
-rm -rf "$work"
-mkdir -p "$work/.ci"
-cp "$script" "$work/.ci/run"
-chmod -R a+rX "$work"
+script=${1:?usage: ci_needs_root.sh SCRIPT LOG}
+log=${2:?usage: ci_needs_root.sh SCRIPT LOG}
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
   if ! command -v setpriv >/dev/null; then
@@ -19,11 +16,10 @@ if [ "$(id -u)" -eq 0 ]; then
   as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
 status=0
-"${as_user[@]}" env -C / bash "$work/.ci/run" >"$work.log" 2>&1 </dev/null ||
-  status=$?
-cat "$work.log"
+"${as_user[@]}" env -C / bash -s <"$script" >"$log" 2>&1 || status=$?
+cat "$log"
 if [ "$status" -eq 0 ]; then
   echo "CI's script ran to the end without root"
   exit 1
 fi
-grep -q 'needs root' "$work.log"
+grep -q 'needs root' "$log"
