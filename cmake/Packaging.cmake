@@ -81,18 +81,6 @@ set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME
     "${CPACK_PACKAGE_NAME}-${PROJECT_VERSION}")
-# Outside a git checkout, what the source tarball leaves out of the tree:
-# this build folder and the usual ones, and packages. Special characters
-# are matched as [c], since CPack writes these patterns into its
-# configuration without escaping backslashes.
-foreach(folder IN ITEMS SOURCE BINARY)
-  string(REGEX REPLACE "([][.+*?()|^$])" "[\\1]" ${folder}_pattern
-                       "${PROJECT_${folder}_DIR}")
-endforeach()
-set(CPACK_SOURCE_IGNORE_FILES
-    "^${BINARY_pattern}/"
-    "^${SOURCE_pattern}/(build|_CPack_Packages|Testing|[.]git)/"
-    "^${SOURCE_pattern}/[^/]*[.](deb|rpm|tar[.]gz|sha256)$")
 # Configured, then the program's path put in. With a multi-config
 # generator that path is one per configuration, so each has its file, and
 # cpack reads the one of the configuration it packages: the one given with

@@ -62,7 +62,39 @@ check_depends() {
   echo "$deb depends on '$depends'"
 }
 
+# A packaging step that fails leaves no package and no checksum, not even
+# those an earlier run made: here the repack, given no temporary folder to
+# work in. An RPM asked for in a folder whose path has a space, which
+# rpmbuild cannot work in, is refused before anything is made, saying
+# what to do.
+check_failed_steps() {
+  (cd build && cpack -G "DEB;TGZ") >/dev/null
+  local generator file
+  for generator in DEB TGZ; do
+    if (cd build && TMPDIR=$work/missing cpack -G $generator) \
+      >"$work/failed" 2>&1; then
+      cat "$work/failed"
+      fail "cpack -G $generator passed with no temporary folder"
+    fi
+    grep -q 'could not be made again' "$work/failed" ||
+      { cat "$work/failed"; fail "cpack -G $generator failed otherwise"; }
+  done
+  for file in "$deb" "$deb.sha256" "$tarball" "$tarball.sha256"; do
+    [ ! -e "$file" ] || fail "a failed cpack left $file"
+  done
+  echo "a failed repack leaves no package and no checksum"
+  if (cd build && cpack -G RPM -B "$work/with space") >"$work/failed" 2>&1; then
+    fail "an RPM was made in a folder with a space in its path"
+  fi
+  grep -q 'cpack -G RPM -B' "$work/failed" ||
+    { cat "$work/failed"; fail "an RPM in a folder with a space failed otherwise"; }
+  [ ! -e "$work/with space/_CPack_Packages" ] ||
+    fail "cpack made things for an RPM it could not make"
+  echo "an RPM in a folder with a space is refused before anything is made"
+}
+
 check_packages() {
+  check_failed_steps
   (cd build && cpack -G "DEB;TGZ;RPM" && cpack --config CPackSourceConfig.cmake)
   [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
     fail "$deb is not version $version"
@@ -261,6 +293,63 @@ check_source() {
       echo "the same from the unpacked source: $file"
     done
   )
+  check_source_elsewhere
+  check_source_checkouts
+}
+
+# The unpacked source, with its build folder and a package left in it,
+# read-only and packed by an ordinary user from a build folder elsewhere:
+# the same tarball, and what it left out said.
+check_source_elsewhere() {
+  local elsewhere=$work/elsewhere
+  local nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+    env HOME="$elsewhere/build")
+  chmod 711 "$work"
+  mkdir -p "$elsewhere/build"
+  cp -a "$work/unpacked/kartoteka-${version}" "$elsewhere/source"
+  touch "$elsewhere/source/kartoteka_${version}_${arch}.deb"
+  chmod -R a-w "$elsewhere/source"
+  chmod -R a+rX "$elsewhere"
+  chown nobody:nogroup "$elsewhere/build"
+  "${nobody[@]}" cmake -S "$elsewhere/source" -B "$elsewhere/build/b" \
+    -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
+  (cd "$elsewhere/build/b" &&
+    "${nobody[@]}" cpack --config CPackSourceConfig.cmake) >"$work/log" 2>&1 ||
+    { cat "$work/log"; fail "no source tarball from a read-only tree"; }
+  grep "leaves out what builds and packaging made: build/, kartoteka_${version}_${arch}.deb$" \
+    "$work/log" || { cat "$work/log"; fail "the left-out files were not named"; }
+  cmp "$elsewhere/build/b/${source_tarball#build/}" "$source_tarball" ||
+    fail "the source tarball from the read-only tree differs"
+  echo "the same from a read-only tree, packed by nobody"
+}
+
+# In a checkout, a new file is named as left out; a checkout that git
+# refuses to read (another user's) is not packed at all.
+check_source_checkouts() {
+  local ours=$work/ours theirs=$work/theirs
+  git clone --quiet "$top" "$ours"
+  touch "$ours/not-committed"
+  cmake -S "$ours" -B "$ours/build" -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
+  (cd "$ours/build" && cpack --config CPackSourceConfig.cmake) >"$work/log" 2>&1
+  grep -q '?? not-committed' "$work/log" ||
+    { cat "$work/log"; fail "a new file was left out without a word"; }
+  ! tar -tzf "$ours/build/${source_tarball#build/}" | grep not-committed ||
+    fail "a file not committed is in the source tarball"
+  echo "a file not committed is named, and left out"
+
+  git clone --quiet "$top" "$theirs"
+  chown -R nobody:nogroup "$theirs"
+  cmake -S "$theirs" -B "$work/theirs-build" -DKARTOTEKA_BUILD_TESTS=OFF \
+    >/dev/null
+  if (cd "$work/theirs-build" && cpack --config CPackSourceConfig.cmake) \
+    >"$work/log" 2>&1; then
+    fail "a checkout that git does not read was packed"
+  fi
+  grep -q 'git checkout that git does not read' "$work/log" ||
+    { cat "$work/log"; fail "a checkout git does not read failed otherwise"; }
+  [ ! -e "$work/theirs-build/${source_tarball#build/}" ] ||
+    fail "a source tarball was left from a checkout git does not read"
+  echo "a checkout that git does not read is not packed, and that is said"
 }
 
 # Every path read from standard input, as the package manager TOOL lists

@@ -1,10 +1,10 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Makes the package PACKAGE, a .deb or a .tar.gz, again in place, in a form
 # that depends on its files and SOURCE_DATE_EPOCH alone: members sorted by
 # name, owned by root:root (0/0), dated SOURCE_DATE_EPOCH, folders and
 # programs 0755, every other file 0644. The file system it was made on, who
 # made it and under which umask leave no trace in it.
-set -eu
+set -euo pipefail
 package=${1:?usage: repack.sh PACKAGE}
 : "${SOURCE_DATE_EPOCH:?repack.sh: SOURCE_DATE_EPOCH is not set}"
 tree=$(mktemp -d)
