@@ -31,6 +31,11 @@ fail() {
   exit 1
 }
 
+# Whether the log LOG says TEXT, however CMake wrapped its lines.
+says() {
+  tr -s '\n ' '  ' <"$1" | grep -q -- "$2"
+}
+
 # The nine lines, from the program as built.
 build/kartoteka >"$work/nine-lines"
 
@@ -76,7 +81,7 @@ check_failed_steps() {
       cat "$work/failed"
       fail "cpack -G $generator passed with no temporary folder"
     fi
-    grep -q 'could not be made again' "$work/failed" ||
+    says "$work/failed" 'could not be made again' ||
       { cat "$work/failed"; fail "cpack -G $generator failed otherwise"; }
   done
   for file in "$deb" "$deb.sha256" "$tarball" "$tarball.sha256"; do
@@ -86,7 +91,7 @@ check_failed_steps() {
   if (cd build && cpack -G RPM -B "$work/with space") >"$work/failed" 2>&1; then
     fail "an RPM was made in a folder with a space in its path"
   fi
-  grep -q 'cpack -G RPM -B' "$work/failed" ||
+  says "$work/failed" 'cpack -G RPM -B' ||
     { cat "$work/failed"; fail "an RPM in a folder with a space failed otherwise"; }
   [ ! -e "$work/with space/_CPack_Packages" ] ||
     fail "cpack made things for an RPM it could not make"
@@ -316,8 +321,8 @@ check_source_elsewhere() {
   (cd "$elsewhere/build/b" &&
     "${nobody[@]}" cpack --config CPackSourceConfig.cmake) >"$work/log" 2>&1 ||
     { cat "$work/log"; fail "no source tarball from a read-only tree"; }
-  grep "leaves out what builds and packaging made: build/, kartoteka_${version}_${arch}.deb$" \
-    "$work/log" || { cat "$work/log"; fail "the left-out files were not named"; }
+  says "$work/log" "leaves out what builds and packaging made: build/, \
+kartoteka_${version}_${arch}.deb" || { cat "$work/log"; fail "the left-out files were not named"; }
   cmp "$elsewhere/build/b/${source_tarball#build/}" "$source_tarball" ||
     fail "the source tarball from the read-only tree differs"
   echo "the same from a read-only tree, packed by nobody"
@@ -345,7 +350,7 @@ check_source_checkouts() {
     >"$work/log" 2>&1; then
     fail "a checkout that git does not read was packed"
   fi
-  grep -q 'git checkout that git does not read' "$work/log" ||
+  says "$work/log" 'git checkout that git does not read' ||
     { cat "$work/log"; fail "a checkout git does not read failed otherwise"; }
   [ ! -e "$work/theirs-build/${source_tarball#build/}" ] ||
     fail "a source tarball was left from a checkout git does not read"
