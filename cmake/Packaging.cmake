@@ -10,6 +10,21 @@ set(CPACK_PACKAGE_VENDOR "The kartoteka authors")
 set(CPACK_PACKAGE_CONTACT "The kartoteka authors <kartoteka@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "register of students and teachers kept as a linked list")
+# The tarball of the installed tree, named for its architecture as the
+# .deb is: Debian's name for it, as the toolchain file or dpkg gives it.
+if(NOT CPACK_DEBIAN_PACKAGE_ARCHITECTURE)
+  execute_process(
+    COMMAND dpkg --print-architecture
+    OUTPUT_VARIABLE KARTOTEKA_ARCHITECTURE
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT KARTOTEKA_ARCHITECTURE)
+    string(TOLOWER "${CMAKE_SYSTEM_PROCESSOR}" KARTOTEKA_ARCHITECTURE)
+  endif()
+else()
+  set(KARTOTEKA_ARCHITECTURE "${CPACK_DEBIAN_PACKAGE_ARCHITECTURE}")
+endif()
+set(CPACK_PACKAGE_FILE_NAME
+    "kartoteka-${PROJECT_VERSION}-Linux-${KARTOTEKA_ARCHITECTURE}")
 # Lines of fewer than 80 characters, as Debian and rpmlint want them.
 string(
   JOIN
@@ -43,13 +58,39 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 if(KARTOTEKA_LINK_MODE STREQUAL "shared")
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
+# A static program holds parts of the C library, whose licence asks for
+# its source: the package names that source in Built-Using (Debian Policy
+# 7.8), found at packaging time from the package that holds this libc.a.
+# The GCC run-time parts come with an exception that asks for nothing.
+set(KARTOTEKA_LIBC_ARCHIVE "")
+if(KARTOTEKA_LINK_MODE STREQUAL "static")
+  execute_process(
+    COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=libc.a
+    OUTPUT_VARIABLE KARTOTEKA_LIBC_ARCHIVE
+    OUTPUT_STRIP_TRAILING_WHITESPACE)
+  file(REAL_PATH "${KARTOTEKA_LIBC_ARCHIVE}" KARTOTEKA_LIBC_ARCHIVE)
+endif()
 
 # ---- The RPM ----
 
 # Named as rpmbuild names it: kartoteka-1.0.0-1.x86_64.rpm.
 set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-set(CPACK_RPM_PACKAGE_LICENSE MIT)
+# rpm's own name for the architecture, where the toolchain file gives one.
+if(KARTOTEKA_RPM_ARCHITECTURE)
+  set(CPACK_RPM_PACKAGE_ARCHITECTURE "${KARTOTEKA_RPM_ARCHITECTURE}")
+endif()
+set(CPACK_RPM_PACKAGE_LICENSE "${KARTOTEKA_LICENSE}")
+# Capitalised, as RPM summaries are; Debian's synopsis starts in lower case.
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 0 1 KARTOTEKA_FIRST)
+string(SUBSTRING "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" 1 -1 KARTOTEKA_REST)
+string(TOUPPER "${KARTOTEKA_FIRST}" KARTOTEKA_FIRST)
+set(CPACK_RPM_PACKAGE_SUMMARY "${KARTOTEKA_FIRST}${KARTOTEKA_REST}")
 set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_RPM_PACKAGE_GROUP "Applications/Productivity")
+# Nothing in it is meant to move: its files are where the system has them.
+set(CPACK_PACKAGE_RELOCATABLE OFF)
+# The licence file is the licence, not documentation (see
+# packaging/CPackProjectConfig.cmake.in).
 # Single-threaded, so that the number of CPUs cannot change the bytes.
 set(CPACK_RPM_COMPRESSION_TYPE xz)
 # A static program needs nothing; rpm finds what any other one needs.

@@ -42,29 +42,107 @@ build/kartoteka >"$work/nine-lines"
 version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
 arch=$(dpkg --print-architecture)
 deb=build/kartoteka_${version}_${arch}.deb
-tarball=build/kartoteka-${version}-Linux.tar.gz
+tarball=build/kartoteka-${version}-Linux-${arch}.tar.gz
 source_tarball=build/kartoteka-${version}.tar.gz
 rpm_package=build/kartoteka-${version}-1.$(uname -m).rpm
 
-# The Depends of DEB must follow how PROGRAM is linked: nothing for a
-# static PIE, the C library alone for a program that loads libc. An RPM
-# given as well must require nothing of a static program; what a dynamic
-# one requires, rpm finds itself.
-check_depends() {
-  local deb=$1 program=$2 rpm=${3:-} depends requires
-  depends=$(dpkg-deb --field "$deb" Depends)
-  if readelf --program-headers "$program" | grep -q INTERP; then
-    [[ $depends =~ ^libc6\ \(\>=\ [0-9]+\.[0-9]+\)$ ]] ||
-      fail "$deb, linked with libc shared, depends on '$depends'"
+# How PROGRAM is linked, read from the file alone: static (no program
+# interpreter), shared (it loads libstdc++) or runtime (libc shared, the
+# C++ run-time libraries linked in).
+link_mode_of() {
+  if ! readelf --program-headers "$1" | grep -q INTERP; then
+    echo static
+  elif readelf --dynamic "$1" | grep -q '(NEEDED).*\[libstdc++'; then
+    echo shared
   else
-    [ -z "$depends" ] || fail "$deb, a static program, depends on '$depends'"
-    if [ -n "$rpm" ]; then
-      requires=$(rpm -qp --requires "$rpm" | { grep -v '^rpmlib(' || true; })
-      [ -z "$requires" ] || fail "$rpm, a static program, requires $requires"
-      echo "$rpm requires nothing"
-    fi
+    echo runtime
   fi
-  echo "$deb depends on '$depends'"
+}
+
+# The newest glibc symbol version PROGRAM asks for, compared as versions.
+newest_glibc() {
+  readelf --dynamic --version-info "$1" | grep -o 'GLIBC_[0-9][0-9.]*' |
+    sed 's/^GLIBC_//' | sort -V | tail -n 1
+}
+
+# The source version of the glibc whose static library LIBC_DEV (a
+# package) holds: its own source's, or for a cross C library built from
+# another source, the glibc its Built-Using names.
+glibc_source_of() {
+  local source
+  source=$(dpkg-query --show --showformat='${source:Package} ${source:Version}' "$1")
+  if [[ $source == glibc\ * ]]; then
+    echo "${source#glibc }"
+  else
+    dpkg-query --show --showformat='${Built-Using}' "$1" |
+      grep -o 'glibc (= [^)]*)' | sed 's/^glibc (= //; s/)$//'
+  fi
+}
+
+# The .deb DEB (and the RPM RPM, when given) must say what PROGRAM, as it
+# is linked, needs and holds: Depends nothing for a static program and
+# libc6 of at least the newest glibc version it asks for otherwise;
+# Built-Using the glibc source of LIBC_DEV for a static program, nothing
+# otherwise; the copyright file and the RPM's licence the parts of other
+# projects it holds. An RPM of a static program requires nothing.
+check_depends() {
+  local deb=$1 program=$2 libc_dev=$3 rpm=${4:-} mode depends built_using
+  local licence copyright requires
+  mode=$(link_mode_of "$program")
+  depends=$(dpkg-deb --field "$deb" Depends)
+  built_using=$(dpkg-deb --field "$deb" Built-Using)
+  copyright=$(dpkg-deb --fsys-tarfile "$deb" |
+    tar -xO ./usr/share/doc/kartoteka/copyright | tr -s '\n ' '  ')
+  case $mode in
+  static)
+    [ -z "$depends" ] || fail "$deb, a static program, depends on '$depends'"
+    [ "$built_using" = "glibc (= $(glibc_source_of "$libc_dev"))" ] ||
+      fail "$deb, a static program, is Built-Using '$built_using'"
+    licence="MIT AND LGPL-2.1-or-later AND GPL-3.0-or-later WITH GCC-exception-3.1"
+    ;;
+  runtime)
+    [ "$depends" = "libc6 (>= $(newest_glibc "$program"))" ] ||
+      fail "$deb, linked with libc shared, depends on '$depends'"
+    licence="MIT AND GPL-3.0-or-later WITH GCC-exception-3.1"
+    ;;
+  shared)
+    licence=MIT
+    ;;
+  esac
+  [ "$mode" = static ] || [ -z "$built_using" ] ||
+    fail "$deb, linked as $mode, is Built-Using '$built_using'"
+  [[ $licence != *LGPL* ]] || [[ $copyright == *"GNU C Library"*LGPL-2.1* ]] ||
+    fail "the copyright file of $deb does not name the C library's licence"
+  [[ $licence != *GCC-exception* ]] ||
+    [[ $copyright == *libstdc++*"GCC Runtime Library Exception"* ]] ||
+    fail "the copyright file of $deb does not name libstdc++'s licence"
+  [[ $licence == *LGPL* ]] || [[ $copyright != *"GNU C Library"* ]] ||
+    fail "the copyright file of $deb names the C library, which it does not hold"
+  if [ -n "$rpm" ]; then
+    [ "$(rpm -qp --qf '%{LICENSE}' "$rpm")" = "$licence" ] ||
+      fail "the licence of $rpm is not '$licence'"
+    requires=$(rpm -qp --requires "$rpm" | { grep -v '^rpmlib(' || true; })
+    if [ "$mode" = static ]; then
+      [ -z "$requires" ] || fail "$rpm, a static program, requires $requires"
+    else
+      grep -qx "libc.so.6(GLIBC_$(newest_glibc "$program"))\(([0-9]*bit)\)\?" \
+        <<<"$requires" || fail "$rpm, linked as $mode, requires $requires"
+    fi
+    echo "$rpm: licence '$licence', requires '${requires//$'\n'/, }'"
+  fi
+  echo "$deb, linked as $mode: depends on '$depends', Built-Using '$built_using'"
+}
+
+# The Installed-Size of DEB is what its files take, reckoned from the
+# listing of its data as dpkg-gencontrol reckons: a file by its size in
+# KiB, rounded up, a folder or a link as 1 KiB.
+check_installed_size() {
+  local size
+  size=$(dpkg-deb --fsys-tarfile "$1" | tar -tv |
+    awk '$6 != "./" { n += /^-/ ? int(($3 + 1023) / 1024) : 1 } END { print n }')
+  [ "$(dpkg-deb --field "$1" Installed-Size)" = "$size" ] ||
+    fail "$1 says Installed-Size $(dpkg-deb --field "$1" Installed-Size), its files take $size"
+  echo "$1: Installed-Size $size"
 }
 
 # A packaging step that fails leaves no package and no checksum, not even
@@ -109,13 +187,35 @@ check_packages() {
   lintian --fail-on error,warning --display-info "$deb"
   dpkg-deb --extract "$deb" "$work/deb"
   "$work/deb/usr/bin/kartoteka" | cmp - "$work/nine-lines"
-  check_depends "$deb" "$work/deb/usr/bin/kartoteka" "$rpm_package"
+  check_depends "$deb" "$work/deb/usr/bin/kartoteka" "libc6-dev:$arch" \
+    "$rpm_package"
+  check_installed_size "$deb"
   mkdir "$work/tgz"
   tar -xzf "$tarball" -C "$work/tgz"
-  "$work/tgz/kartoteka-${version}-Linux/bin/kartoteka" |
+  "$work/tgz/kartoteka-${version}-Linux-${arch}/bin/kartoteka" |
     cmp - "$work/nine-lines"
   check_rpm_fields
   check_members
+  check_source_date_epoch
+}
+
+# A packager's SOURCE_DATE_EPOCH, a day after the release's, dates every
+# member of the .deb and the tarball, and the RPM's build and files.
+check_source_date_epoch() {
+  local epoch stamp packages=$work/source-date-epoch
+  epoch=$(($(dpkg-parsechangelog -l packaging/changelog -S Timestamp) + 86400))
+  stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+  (cd build && SOURCE_DATE_EPOCH=$epoch cpack -G "DEB;TGZ;RPM" -B "$packages") \
+    >/dev/null
+  {
+    dpkg-deb --fsys-tarfile "$packages/${deb#build/}" | tar -tv --full-time
+    dpkg-deb --ctrl-tarfile "$packages/${deb#build/}" | tar -tv --full-time
+    tar -tv --full-time -zf "$packages/${tarball#build/}"
+  } | grep -v " $stamp " && fail "a member is not dated SOURCE_DATE_EPOCH"
+  rpm -qp --qf '%{BUILDTIME}\n[%{FILEMTIMES}\n]' \
+    "$packages/${rpm_package#build/}" | grep -vx "$epoch" &&
+    fail "the RPM has a time other than SOURCE_DATE_EPOCH"
+  echo "SOURCE_DATE_EPOCH=$epoch dates every package"
 }
 
 # The RPM's TAG must be VALUE.
@@ -136,14 +236,25 @@ check_rpm_fields() {
   ! grep 'unable to' "$work/rpmlint" || fail "rpmlint left a check out"
   local description
   description=$(dpkg-deb --field "$deb" Description)
-  rpm_field_is Summary "${description%%$'\n'*}"
+  local synopsis=${description%%$'\n'*}
+  rpm_field_is Summary "${synopsis^}"
   rpm_field_is Description "$(sed '1d; s/^ //; s/^\.$//' <<<"$description")"
-  rpm_field_is License MIT
+  rpm_field_is Group Applications/Productivity
+  rpm_field_is PREFIXES '(none)'
+  # The changelog's entry, as an RPM changelog has it.
+  diff -u <(rpm -qp --changelog "$rpm_package") - <<CHANGES ||
+* $(LC_ALL=C date -u -d "@$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)" '+%a %b %d %Y') $(dpkg-parsechangelog -l packaging/changelog -S Maintainer) - $version-1
+$(dpkg-parsechangelog -l packaging/changelog -S Changes | sed '1,3d; s/^  \* /- /; s/^    /  /')
+
+CHANGES
+    fail "the RPM's changelog is not the release's"
+  [ "$(rpm -qpL "$rpm_package")" = /usr/share/doc/kartoteka/LICENSE ] ||
+    fail "the RPM's licence file is not LICENSE"
   rpm_field_is URL "$(dpkg-deb --field "$deb" Homepage)"
   rpm_field_is Packager "$(dpkg-deb --field "$deb" Maintainer)"
   rpm_field_is Version "$(dpkg-deb --field "$deb" Version)"
   # The same files, byte for byte: rpm neither strips nor compresses again.
-  (cd "$work/tgz/kartoteka-${version}-Linux" && find . ! -type d -exec sha256sum {} +) |
+  (cd "$work/tgz/kartoteka-${version}-Linux-${arch}" && find . ! -type d -exec sha256sum {} +) |
     sed 's|  [.]/| /usr/|' | sort -k 2 >"$work/tgz-files"
   rpm -qp --qf '[%{FILEMODES:perms} %{FILEDIGESTS} %{FILENAMES}\n]' \
     "$rpm_package" | sort -k 3 >"$work/rpm-files"

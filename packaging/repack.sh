@@ -3,9 +3,11 @@
 # that depends on its files and SOURCE_DATE_EPOCH alone: members sorted by
 # name, owned by root:root (0/0), dated SOURCE_DATE_EPOCH, folders and
 # programs 0755, every other file 0644. The file system it was made on, who
-# made it and under which umask leave no trace in it.
+# made it and under which umask leave no trace in it. A .deb gets the
+# Built-Using field BUILT_USING, when one is given.
 set -euo pipefail
-package=${1:?usage: repack.sh PACKAGE}
+package=${1:?usage: repack.sh PACKAGE [BUILT_USING]}
+built_using=${2:-}
 : "${SOURCE_DATE_EPOCH:?repack.sh: SOURCE_DATE_EPOCH is not set}"
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
@@ -29,6 +31,10 @@ case $package in
          END { print n }')
   sed -i "s/^Installed-Size: .*/Installed-Size: $size/" \
     "$tree/deb/DEBIAN/control"
+  if [ -n "$built_using" ]; then
+    sed -i "/^Description:/i Built-Using: $built_using" \
+      "$tree/deb/DEBIAN/control"
+  fi
   normalise "$tree/deb"
   # dpkg-deb sorts the members, and takes their times and those of the ar
   # archive from SOURCE_DATE_EPOCH.
