@@ -109,7 +109,6 @@ kartoteka_static_key(key)
 if(KARTOTEKA_LINK STREQUAL "static" AND NOT "$CACHE{KARTOTEKA_STATIC_KEY}"
                                         STREQUAL key)
   unset(KARTOTEKA_STATIC_OPTIONS CACHE)
-  unset(KARTOTEKA_STATIC_PACKED CACHE)
   unset(KARTOTEKA_STATIC_KEY CACHE)
   set(probe "${CMAKE_CURRENT_BINARY_DIR}/kartoteka_probe/static_pie")
   # Packed relative relocations (DT_RELR) shrink what the start-up code of
@@ -137,9 +136,6 @@ if(KARTOTEKA_LINK STREQUAL "static" AND NOT "$CACHE{KARTOTEKA_STATIC_KEY}"
     set(KARTOTEKA_STATIC_OPTIONS
         "${options}"
         CACHE INTERNAL "The link options of a static PIE")
-    set(KARTOTEKA_STATIC_PACKED
-        "${packed}"
-        CACHE INTERNAL "Whether a static PIE has packed relative relocations")
     set(KARTOTEKA_STATIC_KEY
         "${key}"
         CACHE INTERNAL "What the static PIE's link options were found for")

@@ -224,16 +224,24 @@ rpm_field_is() {
     fail "the RPM's $1 is not '$2'"
 }
 
-# rpmlint finds nothing to say but what packaging/rpmlintrc explains; the
-# RPM says of itself what the .deb does, and holds the tarball's files,
-# owning no folder but its own.
-check_rpm_fields() {
+# rpmlint finds nothing to say of RPM, which holds PROGRAM, but what
+# packaging/rpmlintrc explains; its filter for a static program has
+# nothing to filter in the RPM of any other.
+check_rpmlint() {
+  local unused=()
+  [ "$(link_mode_of "$2")" = static ] || unused=(--ignore-unused-rpmlintrc)
   rpmlint --config packaging/rpmlint.toml --rpmlintrc packaging/rpmlintrc \
-    "$rpm_package" 2>&1 | tee "$work/rpmlint"
+    "${unused[@]}" "$1" 2>&1 | tee "$work/rpmlint"
   grep -q ' 0 errors, 0 warnings' "$work/rpmlint" ||
-    fail "rpmlint has errors or warnings for $rpm_package"
+    fail "rpmlint has errors or warnings for $1"
   # Such as the spelling check, without its dictionary.
   ! grep 'unable to' "$work/rpmlint" || fail "rpmlint left a check out"
+}
+
+# The RPM says of itself what the .deb does, and holds the tarball's
+# files, owning no folder but its own.
+check_rpm_fields() {
+  check_rpmlint "$rpm_package" "$work/deb/usr/bin/kartoteka"
   local description
   description=$(dpkg-deb --field "$deb" Description)
   local synopsis=${description%%$'\n'*}
@@ -517,19 +525,42 @@ check_rpm() {
     fail "the erase left the files above"
 }
 
+# What the toolchain file TOOLCHAIN gives the variable NAME, as CMake reads
+# it.
+toolchain_value() {
+  cmake -D "TOOLCHAIN=$1" -D "NAME=$2" -P packaging/toolchain_value.cmake
+}
+
+# After the workflow of each toolchain file's target: its .deb, RPM and
+# tarball are named and labelled for it, hold the same program, linked as
+# the toolchain file says, lint-clean, with the fields that link mode
+# needs; and the program, run through the emulator, writes the nine lines.
 check_cross() {
-  local target deb emulator
-  for target in arm64 armhf i386 s390x riscv64; do
+  local toolchain target rpm_arch mode emulator deb rpm tgz program
+  for toolchain in cmake/toolchains/*.cmake; do
+    target=$(basename "$toolchain" .cmake)
+    rpm_arch=$(toolchain_value "$toolchain" KARTOTEKA_RPM_ARCHITECTURE)
+    mode=$(toolchain_value "$toolchain" KARTOTEKA_EXPECTED_LINK_MODE)
+    read -ra emulator <<<"$(toolchain_value "$toolchain" CMAKE_CROSSCOMPILING_EMULATOR)"
     deb=build/$target/kartoteka_${version}_${target}.deb
+    rpm=build/$target/kartoteka-${version}-1.${rpm_arch}.rpm
+    tgz=build/$target/kartoteka-${version}-Linux-${target}.tar.gz
     [ "$(dpkg-deb --field "$deb" Architecture)" = "$target" ] ||
       fail "$deb is not labelled $target"
+    [ "$(rpm -qp --qf '%{ARCH}' "$rpm")" = "$rpm_arch" ] ||
+      fail "$rpm is not labelled $rpm_arch"
     lintian --fail-on error,warning "$deb"
     dpkg-deb --extract "$deb" "$work/$target"
-    check_depends "$deb" "$work/$target/usr/bin/kartoteka"
-    emulator=$(sed -n 's/^set(CMAKE_CROSSCOMPILING_EMULATOR \(.*\))$/\1/p' \
-      "cmake/toolchains/$target.cmake")
-    # shellcheck disable=SC2086 # the emulator's words
-    $emulator "$work/$target/usr/bin/kartoteka" | cmp - "$work/nine-lines"
+    program=$work/$target/usr/bin/kartoteka
+    tar -xzf "$tgz" -C "$work/$target" \
+      "kartoteka-${version}-Linux-${target}/bin/kartoteka"
+    cmp "$program" "$work/$target/kartoteka-${version}-Linux-${target}/bin/kartoteka" ||
+      fail "$tgz holds another program than $deb"
+    bash tests/link_mode.sh "$program" "$mode"
+    check_depends "$deb" "$program" "libc6-dev-${target}-cross" "$rpm"
+    check_installed_size "$deb"
+    check_rpmlint "$rpm" "$program"
+    "${emulator[@]}" "$program" | cmp - "$work/nine-lines"
     echo "$target: the nine lines, as on $arch"
   done
 }

@@ -18,11 +18,11 @@ if grep -q 'kartoteka: no static PIE' "$work.log"; then
   echo "no static PIE can be linked here"
   exit 77
 fi
-sh "$source/tests/static_pie.sh" "$work/kartoteka" FALSE
+bash "$source/tests/link_mode.sh" "$work/kartoteka" static
 "$work/kartoteka" >"$work.out"
 configure -DCMAKE_CXX_FLAGS=-fsanitize=address \
   -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address
 "$work/kartoteka" | cmp - "$work.out"
 configure -DCMAKE_CXX_FLAGS= -DCMAKE_EXE_LINKER_FLAGS=
-sh "$source/tests/static_pie.sh" "$work/kartoteka" FALSE
+bash "$source/tests/link_mode.sh" "$work/kartoteka" static
 "$work/kartoteka" | cmp - "$work.out"
