@@ -145,6 +145,19 @@ check_installed_size() {
   echo "$1: Installed-Size $size"
 }
 
+# Runs COMMAND in the build folder FOLDER, as a case WHAT in which cpack
+# must fail, saying TEXT.
+fails_saying() {
+  local folder=$1 text=$2 what=$3
+  shift 3
+  if (cd "$folder" && "$@") >"$work/failed" 2>&1; then
+    cat "$work/failed"
+    fail "$what: cpack passed"
+  fi
+  says "$work/failed" "$text" ||
+    { cat "$work/failed"; fail "$what: cpack failed otherwise"; }
+}
+
 # A packaging step that fails leaves no package and no checksum, not even
 # those an earlier run made: here the repack, given no temporary folder to
 # work in. An RPM asked for in a folder whose path has a space, which
@@ -154,23 +167,16 @@ check_failed_steps() {
   (cd build && cpack -G "DEB;TGZ") >/dev/null
   local generator file
   for generator in DEB TGZ; do
-    if (cd build && TMPDIR=$work/missing cpack -G $generator) \
-      >"$work/failed" 2>&1; then
-      cat "$work/failed"
-      fail "cpack -G $generator passed with no temporary folder"
-    fi
-    says "$work/failed" 'could not be made again' ||
-      { cat "$work/failed"; fail "cpack -G $generator failed otherwise"; }
+    fails_saying build 'could not be made again' \
+      "$generator with no temporary folder" \
+      env TMPDIR="$work/missing" cpack -G $generator
   done
   for file in "$deb" "$deb.sha256" "$tarball" "$tarball.sha256"; do
     [ ! -e "$file" ] || fail "a failed cpack left $file"
   done
   echo "a failed repack leaves no package and no checksum"
-  if (cd build && cpack -G RPM -B "$work/with space") >"$work/failed" 2>&1; then
-    fail "an RPM was made in a folder with a space in its path"
-  fi
-  says "$work/failed" 'cpack -G RPM -B' ||
-    { cat "$work/failed"; fail "an RPM in a folder with a space failed otherwise"; }
+  fails_saying build 'cpack -G RPM -B' "an RPM in a folder with a space" \
+    cpack -G RPM -B "$work/with space"
   [ ! -e "$work/with space/_CPack_Packages" ] ||
     fail "cpack made things for an RPM it could not make"
   echo "an RPM in a folder with a space is refused before anything is made"
@@ -465,12 +471,8 @@ check_source_checkouts() {
   chown -R nobody:nogroup "$theirs"
   cmake -S "$theirs" -B "$work/theirs-build" -DKARTOTEKA_BUILD_TESTS=OFF \
     >/dev/null
-  if (cd "$work/theirs-build" && cpack --config CPackSourceConfig.cmake) \
-    >"$work/log" 2>&1; then
-    fail "a checkout that git does not read was packed"
-  fi
-  says "$work/log" 'git checkout that git does not read' ||
-    { cat "$work/log"; fail "a checkout git does not read failed otherwise"; }
+  fails_saying "$work/theirs-build" 'git checkout that git does not read' \
+    "a checkout git does not read" cpack --config CPackSourceConfig.cmake
   [ ! -e "$work/theirs-build/${source_tarball#build/}" ] ||
     fail "a source tarball was left from a checkout git does not read"
   echo "a checkout that git does not read is not packed, and that is said"
