@@ -160,8 +160,11 @@ if(KARTOTEKA_LINK_MODE STREQUAL "static")
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 endif()
 
-# Links target in the mode in force.
+# Links target in the mode in force. In every mode the relocated data is
+# made read-only once the relocations are done (RELRO), as Debian builds
+# programs: most linkers do that by default, MIPS's does not.
 function(kartoteka_link target)
+  target_link_options(${target} PRIVATE "LINKER:-z,relro")
   if(KARTOTEKA_LINK_MODE STREQUAL "static")
     target_link_options(${target} PRIVATE ${KARTOTEKA_STATIC_OPTIONS})
   elseif(KARTOTEKA_LINK_MODE STREQUAL "runtime")

@@ -48,7 +48,7 @@ runtime | shared)
   grep -q INTERP <<<"$segments" || fail "has no program interpreter"
   grep -q 'libc[.]so' <<<"$needed" || fail "does not load the C library"
   if [ "$mode" = runtime ]; then
-    ! grep -Ev '\[(libc|libm|ld-linux[^]]*|ld64)[.]so' <<<"$needed" ||
+    ! grep -Ev '\[(libc|libm|ld|ld-linux[^]]*|ld64)[.]so' <<<"$needed" ||
       fail "loads more than the C library"
   else
     grep -q 'libstdc++' <<<"$needed" || fail "does not load libstdc++"
