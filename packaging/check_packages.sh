@@ -1,26 +1,36 @@
 #!/usr/bin/env bash
-# The release checks, run by CI from the project root after the default
-# build in build/. source, dpkg and rpm read the packages that packages
-# makes:
+# The release checks, one a run: check_packages.sh BUILD CHECK [TARGET],
+# where BUILD is a build folder of the default configuration, built. CTest
+# runs each (ctest -L release; see tests/checks). source, dpkg and rpm read
+# the packages that packages makes:
 #
-#   packages      makes every package in build/: the .deb, the RPM, the
+#   packages      makes every package in BUILD: the .deb, the RPM, the
 #                 tarball and the source tarball; verifies the checksums,
 #                 runs lintian, rpmlint and the packaged program, compares
-#                 the RPM with the .deb and the tarball, and checks that
-#                 every time stamp is the changelog's date;
+#                 the RPM with the .deb and the tarball, checks the fields
+#                 that follow from the link mode, that every time stamp is
+#                 the changelog's date or the packager's SOURCE_DATE_EPOCH,
+#                 and that a failed step leaves no package;
 #   reproducible  builds and packages twice, from two clones, varying all
 #                 that may vary between packagers, and compares the bytes;
 #   source        compares the source tarball with the files git tracks,
-#                 runs the README's commands from it offline, and makes the
-#                 same tarballs again from it;
+#                 runs the README's commands from it offline, makes the
+#                 same tarballs again from it, also read-only and by
+#                 another user, and tries the checkouts it must refuse;
 #   dpkg          installs the .deb into a private root, runs it there, and
 #                 purges it, leaving nothing behind;
 #   rpm           the same with the RPM and rpm;
-#   cross         after the workflows of the other architectures: each
-#                 one's .deb is named and labelled for it, lintian-clean,
-#                 depends on what its link mode needs, and its program,
-#                 run through the emulator, writes the nine lines.
+#   cross TARGET  after the workflow of TARGET (a toolchain file's name):
+#                 its .deb, RPM and tarball are named and labelled for it,
+#                 lint-clean, linked as the toolchain file says, with the
+#                 fields that link mode needs, and its program, run through
+#                 the emulator, writes the nine lines.
+#
+# All but packages and cross need root (namespaces, other users, private
+# roots); run without it, they exit 77 (skipped), saying so.
 set -euo pipefail
+build=$(realpath "${1:?usage: check_packages.sh BUILD CHECK [TARGET]}")
+check=${2:?usage: check_packages.sh BUILD CHECK [TARGET]}
 cd "$(dirname "$0")/.."
 top=$PWD
 work=$(mktemp -d)
@@ -37,14 +47,14 @@ says() {
 }
 
 # The nine lines, from the program as built.
-build/kartoteka >"$work/nine-lines"
+"$build/kartoteka" >"$work/nine-lines"
 
 version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
 arch=$(dpkg --print-architecture)
-deb=build/kartoteka_${version}_${arch}.deb
-tarball=build/kartoteka-${version}-Linux-${arch}.tar.gz
-source_tarball=build/kartoteka-${version}.tar.gz
-rpm_package=build/kartoteka-${version}-1.$(uname -m).rpm
+deb=$build/kartoteka_${version}_${arch}.deb
+tarball=$build/kartoteka-${version}-Linux-${arch}.tar.gz
+source_tarball=$build/kartoteka-${version}.tar.gz
+rpm_package=$build/kartoteka-${version}-1.$(uname -m).rpm
 
 # How PROGRAM is linked, read from the file alone: static (no program
 # interpreter), shared (it loads libstdc++) or runtime (libc shared, the
@@ -164,10 +174,10 @@ fails_saying() {
 # rpmbuild cannot work in, is refused before anything is made, saying
 # what to do.
 check_failed_steps() {
-  (cd build && cpack -G "DEB;TGZ") >/dev/null
+  (cd "$build" && cpack -G "DEB;TGZ") >/dev/null
   local generator file
   for generator in DEB TGZ; do
-    fails_saying build 'could not be made again' \
+    fails_saying "$build" 'could not be made again' \
       "$generator with no temporary folder" \
       env TMPDIR="$work/missing" cpack -G $generator
   done
@@ -175,7 +185,7 @@ check_failed_steps() {
     [ ! -e "$file" ] || fail "a failed cpack left $file"
   done
   echo "a failed repack leaves no package and no checksum"
-  fails_saying build 'cpack -G RPM -B' "an RPM in a folder with a space" \
+  fails_saying "$build" 'cpack -G RPM -B' "an RPM in a folder with a space" \
     cpack -G RPM -B "$work/with space"
   [ ! -e "$work/with space/_CPack_Packages" ] ||
     fail "cpack made things for an RPM it could not make"
@@ -184,12 +194,12 @@ check_failed_steps() {
 
 check_packages() {
   check_failed_steps
-  (cd build && cpack -G "DEB;TGZ;RPM" && cpack --config CPackSourceConfig.cmake)
+  (cd "$build" && cpack -G "DEB;TGZ;RPM" && cpack --config CPackSourceConfig.cmake)
   [ "$(dpkg-deb --field "$deb" Version)" = "$version" ] ||
     fail "$deb is not version $version"
-  (cd build && sha256sum --check --strict "${deb#build/}.sha256" \
-    "${tarball#build/}.sha256" "${rpm_package#build/}.sha256" \
-    "${source_tarball#build/}.sha256")
+  (cd "$build" && sha256sum --check --strict "${deb##*/}.sha256" \
+    "${tarball##*/}.sha256" "${rpm_package##*/}.sha256" \
+    "${source_tarball##*/}.sha256")
   lintian --fail-on error,warning --display-info "$deb"
   dpkg-deb --extract "$deb" "$work/deb"
   "$work/deb/usr/bin/kartoteka" | cmp - "$work/nine-lines"
@@ -211,15 +221,15 @@ check_source_date_epoch() {
   local epoch stamp packages=$work/source-date-epoch
   epoch=$(($(dpkg-parsechangelog -l packaging/changelog -S Timestamp) + 86400))
   stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
-  (cd build && SOURCE_DATE_EPOCH=$epoch cpack -G "DEB;TGZ;RPM" -B "$packages") \
+  (cd "$build" && SOURCE_DATE_EPOCH=$epoch cpack -G "DEB;TGZ;RPM" -B "$packages") \
     >/dev/null
   {
-    dpkg-deb --fsys-tarfile "$packages/${deb#build/}" | tar -tv --full-time
-    dpkg-deb --ctrl-tarfile "$packages/${deb#build/}" | tar -tv --full-time
-    tar -tv --full-time -zf "$packages/${tarball#build/}"
+    dpkg-deb --fsys-tarfile "$packages/${deb##*/}" | tar -tv --full-time
+    dpkg-deb --ctrl-tarfile "$packages/${deb##*/}" | tar -tv --full-time
+    tar -tv --full-time -zf "$packages/${tarball##*/}"
   } | grep -v " $stamp " && fail "a member is not dated SOURCE_DATE_EPOCH"
   rpm -qp --qf '%{BUILDTIME}\n[%{FILEMTIMES}\n]' \
-    "$packages/${rpm_package#build/}" | grep -vx "$epoch" &&
+    "$packages/${rpm_package##*/}" | grep -vx "$epoch" &&
     fail "the RPM has a time other than SOURCE_DATE_EPOCH"
   echo "SOURCE_DATE_EPOCH=$epoch dates every package"
 }
@@ -312,24 +322,6 @@ check_members() {
 RPM files: root:root, 0755 or 0644, dated $stamp"
 }
 
-# Builds the program and every package in the clone in the current folder,
-# with the tests off, as a packager does; and notes in build/conditions
-# what the build ran under.
-make_packages() {
-  mkdir build
-  printf '%s\n' "user: $(id -un)" "host: $(uname -n)" "folder: $PWD" \
-    "file system: $(stat -f -c %T .)" \
-    "temporary folder: $(stat -f -c %T "${TMPDIR:-/tmp}")" \
-    "umask: $(umask)" "CPUs: $(nproc)" \
-    "zone: $(date +%z)" "decimal point: $(locale decimal_point)" \
-    "time: $(date +%s)" >build/conditions
-  cmake -B build -DKARTOTEKA_BUILD_TESTS=OFF
-  cmake --build build
-  cd build
-  cpack -G "DEB;TGZ;RPM"
-  cpack --config CPackSourceConfig.cmake
-}
-
 # Two builds from fresh clones that differ in all a packager's machine may,
 # at once. One by root on the disk's file system, umask 022, TZ=UTC,
 # LC_ALL=C, with every CPU; the other by an ordinary user on another host
@@ -346,35 +338,13 @@ check_reproducible() {
   chmod 711 "$work"
   mkdir -p "$first" "$tmpfs" "$shuffled" "$work/locale"
   localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
-  export -f make_packages
 
   git clone --quiet "$top" "$first"
-  (cd "$first" && umask 022 && TZ=UTC LC_ALL=C \
-    CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) make_packages) >"$work/first.log" 2>&1 ||
+  (cd "$first" && TZ=UTC LC_ALL=C CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) \
+    bash packaging/make_packages.sh 022) >"$work/first.log" 2>&1 ||
     { cat "$work/first.log"; fail "the first build failed"; }
-
-  # In mount and host-name namespaces of its own, which take the mounts and
-  # the name with them.
-  # shellcheck disable=SC2016 # the arguments are the inner shell's
-  unshare --mount --uts bash -euo pipefail -c '
-    hostname kartoteka-elsewhere
-    mount -t tmpfs -o mode=755 kartoteka "$1"
-    git clone --quiet "$3" "$1/kartoteka"
-    mkdir "$1/home" "$1/tmp"
-    chown -R nobody:nogroup "$1"
-    disorderfs --quiet --shuffle-dirents=yes --multi-user=yes "$1" "$2"
-    cd "$2/kartoteka"
-    # faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
-    # times they have, as they do when the clock is really later.
-    setpriv --reuid=nobody --regid=nogroup --clear-groups \
-      env HOME="$2/home" TMPDIR="$2/tmp" TZ=NPT-5:45 LOCPATH="$4" \
-      LC_ALL=cs_CZ.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=1 NO_FAKE_STAT=1 \
-      faketime -f +400d taskset -c 0 bash -c "umask 002 && make_packages"
-    cd /
-    cp -a "$2/kartoteka/build/." "$5"
-    fusermount -u "$2"
-  ' sh "$tmpfs" "$shuffled" "$top" "$work/locale" "$work/second-build" \
-    >"$work/second.log" 2>&1 ||
+  unshare --mount --uts bash packaging/second_build.sh "$tmpfs" "$shuffled" \
+    "$top" "$work/locale" "$work/second-build" >"$work/second.log" 2>&1 ||
     { cat "$work/second.log"; fail "the second build failed"; }
 
   # Every condition must differ, or the check proves less than it says.
@@ -385,8 +355,8 @@ check_reproducible() {
       echo "$one | ${other#*: }"
     done
   local file
-  for file in kartoteka "${deb#build/}" "${rpm_package#build/}" \
-    "${tarball#build/}" "${source_tarball#build/}"; do
+  for file in kartoteka "${deb##*/}" "${rpm_package##*/}" \
+    "${tarball##*/}" "${source_tarball##*/}"; do
     cmp "$first/build/$file" "$work/second-build/$file" ||
       fail "$file differs between the two builds"
     echo "identical: $file"
@@ -404,21 +374,24 @@ check_source() {
     fail "$source_tarball does not hold exactly the tracked files"
 
   # No git to ask and no network to reach: the tree is not in a checkout,
-  # and the commands run in a network namespace of their own.
+  # and the README's commands run in a network namespace of their own.
   mkdir "$work/unpacked"
   tar -xzf "$source_tarball" -C "$work/unpacked"
+  local offline=(unshare --net)
   (
     cd "$work/unpacked/$top_folder"
-    unshare --net bash -c '
-      cmake -B build && cmake --build build && ./build/kartoteka >/dev/null &&
-      cmake -B build && cmake --build build && ctest --test-dir build --output-on-failure'
+    "${offline[@]}" cmake -B build
+    "${offline[@]}" cmake --build build --target kartoteka
+    "${offline[@]}" ./build/kartoteka >/dev/null
+    "${offline[@]}" cmake --build build
+    "${offline[@]}" ctest --test-dir build --output-on-failure --no-tests=error
     # Outside a checkout, from the same files: the same bytes.
     cd build
     cpack -G TGZ >/dev/null
     cpack --config CPackSourceConfig.cmake >/dev/null
     local file
-    for file in "${tarball#build/}" "${source_tarball#build/}"; do
-      cmp "$file" "$top/build/$file" ||
+    for file in "${tarball##*/}" "${source_tarball##*/}"; do
+      cmp "$file" "$build/$file" ||
         fail "$file made from the unpacked source differs"
       echo "the same from the unpacked source: $file"
     done
@@ -448,7 +421,7 @@ check_source_elsewhere() {
     { cat "$work/log"; fail "no source tarball from a read-only tree"; }
   says "$work/log" "leaves out what builds and packaging made: build/, \
 kartoteka_${version}_${arch}.deb" || { cat "$work/log"; fail "the left-out files were not named"; }
-  cmp "$elsewhere/build/b/${source_tarball#build/}" "$source_tarball" ||
+  cmp "$elsewhere/build/b/${source_tarball##*/}" "$source_tarball" ||
     fail "the source tarball from the read-only tree differs"
   echo "the same from a read-only tree, packed by nobody"
 }
@@ -463,7 +436,7 @@ check_source_checkouts() {
   (cd "$ours/build" && cpack --config CPackSourceConfig.cmake) >"$work/log" 2>&1
   grep -q '?? not-committed' "$work/log" ||
     { cat "$work/log"; fail "a new file was left out without a word"; }
-  ! tar -tzf "$ours/build/${source_tarball#build/}" | grep not-committed ||
+  ! tar -tzf "$ours/build/${source_tarball##*/}" | grep not-committed ||
     fail "a file not committed is in the source tarball"
   echo "a file not committed is named, and left out"
 
@@ -473,7 +446,7 @@ check_source_checkouts() {
     >/dev/null
   fails_saying "$work/theirs-build" 'git checkout that git does not read' \
     "a checkout git does not read" cpack --config CPackSourceConfig.cmake
-  [ ! -e "$work/theirs-build/${source_tarball#build/}" ] ||
+  [ ! -e "$work/theirs-build/${source_tarball##*/}" ] ||
     fail "a source tarball was left from a checkout git does not read"
   echo "a checkout that git does not read is not packed, and that is said"
 }
@@ -533,45 +506,64 @@ toolchain_value() {
   cmake -D "TOOLCHAIN=$1" -D "NAME=$2" -P packaging/toolchain_value.cmake
 }
 
-# After the workflow of each toolchain file's target: its .deb, RPM and
-# tarball are named and labelled for it, hold the same program, linked as
-# the toolchain file says, lint-clean, with the fields that link mode
-# needs; and the program, run through the emulator, writes the nine lines.
+# After the workflow of TARGET: its .deb, RPM and tarball are named and
+# labelled for it, hold the same program, linked as its toolchain file
+# says, lint-clean, with the fields that link mode needs; and the program,
+# run through the emulator, writes the nine lines.
 check_cross() {
-  local toolchain target rpm_arch mode emulator deb rpm tgz program
-  for toolchain in cmake/toolchains/*.cmake; do
-    target=$(basename "$toolchain" .cmake)
-    rpm_arch=$(toolchain_value "$toolchain" KARTOTEKA_RPM_ARCHITECTURE)
-    mode=$(toolchain_value "$toolchain" KARTOTEKA_EXPECTED_LINK_MODE)
-    read -ra emulator <<<"$(toolchain_value "$toolchain" CMAKE_CROSSCOMPILING_EMULATOR)"
-    deb=build/$target/kartoteka_${version}_${target}.deb
-    rpm=build/$target/kartoteka-${version}-1.${rpm_arch}.rpm
-    tgz=build/$target/kartoteka-${version}-Linux-${target}.tar.gz
-    [ "$(dpkg-deb --field "$deb" Architecture)" = "$target" ] ||
-      fail "$deb is not labelled $target"
-    [ "$(rpm -qp --qf '%{ARCH}' "$rpm")" = "$rpm_arch" ] ||
-      fail "$rpm is not labelled $rpm_arch"
-    lintian --fail-on error,warning "$deb"
-    dpkg-deb --extract "$deb" "$work/$target"
-    program=$work/$target/usr/bin/kartoteka
-    tar -xzf "$tgz" -C "$work/$target" \
-      "kartoteka-${version}-Linux-${target}/bin/kartoteka"
-    cmp "$program" "$work/$target/kartoteka-${version}-Linux-${target}/bin/kartoteka" ||
-      fail "$tgz holds another program than $deb"
-    bash tests/link_mode.sh "$program" "$mode"
-    check_depends "$deb" "$program" "libc6-dev-${target}-cross" "$rpm"
-    check_installed_size "$deb"
-    check_rpmlint "$rpm" "$program"
-    "${emulator[@]}" "$program" | cmp - "$work/nine-lines"
-    echo "$target: the nine lines, as on $arch"
-  done
+  local target=$1 toolchain rpm_arch mode emulator deb rpm tgz program
+  toolchain=cmake/toolchains/$target.cmake
+  [ -f "$toolchain" ] || fail "no toolchain file for $target"
+  rpm_arch=$(toolchain_value "$toolchain" KARTOTEKA_RPM_ARCHITECTURE)
+  mode=$(toolchain_value "$toolchain" KARTOTEKA_EXPECTED_LINK_MODE)
+  read -ra emulator <<<"$(toolchain_value "$toolchain" CMAKE_CROSSCOMPILING_EMULATOR)"
+  deb=$top/build/$target/kartoteka_${version}_${target}.deb
+  rpm=$top/build/$target/kartoteka-${version}-1.${rpm_arch}.rpm
+  tgz=$top/build/$target/kartoteka-${version}-Linux-${target}.tar.gz
+  [ "$(dpkg-deb --field "$deb" Architecture)" = "$target" ] ||
+    fail "$deb is not labelled $target"
+  [ "$(rpm -qp --qf '%{ARCH}' "$rpm")" = "$rpm_arch" ] ||
+    fail "$rpm is not labelled $rpm_arch"
+  lintian --fail-on error,warning "$deb"
+  dpkg-deb --extract "$deb" "$work/$target"
+  program=$work/$target/usr/bin/kartoteka
+  tar -xzf "$tgz" -C "$work/$target" \
+    "kartoteka-${version}-Linux-${target}/bin/kartoteka"
+  cmp "$program" "$work/$target/kartoteka-${version}-Linux-${target}/bin/kartoteka" ||
+    fail "$tgz holds another program than $deb"
+  bash tests/link_mode.sh "$program" "$mode"
+  check_depends "$deb" "$program" "libc6-dev-${target}-cross" "$rpm"
+  check_installed_size "$deb"
+  check_rpmlint "$rpm" "$program"
+  "${emulator[@]}" "$program" | cmp - "$work/nine-lines"
+  echo "$target: the nine lines, as on $arch"
 }
 
-for check in "${@:-packages reproducible source dpkg rpm cross}"; do
-  for name in $check; do
-    case $name in
-    packages | reproducible | source | dpkg | rpm | cross) "check_$name" ;;
-    *) fail "no check named $name" ;;
-    esac
-  done
-done
+needs_root() {
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "check_packages: $check needs root: $1"
+    exit 77
+  fi
+}
+
+case $check in
+packages) check_packages ;;
+reproducible)
+  needs_root "it builds as another user in namespaces of its own"
+  check_reproducible
+  ;;
+source)
+  needs_root "it packs as another user and builds without a network"
+  check_source
+  ;;
+dpkg)
+  needs_root "dpkg installs into a root of its own"
+  check_dpkg
+  ;;
+rpm)
+  needs_root "rpm installs into a root of its own"
+  check_rpm
+  ;;
+cross) check_cross "${3:?usage: check_packages.sh BUILD cross TARGET}" ;;
+*) fail "no check named $check" ;;
+esac

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
-# Installs the build BUILD (configuration CONFIG, empty for a single-config
-# build) under umask 077 into a new prefix in WORK: every folder made must
-# be 0755, the program 0755, and every other file 0644, as in the packages.
+# Installs the build BUILD (configuration CONFIG, empty for none) of
+# SOURCE under umask 077 into a new prefix in WORK: the installed program
+# writes what the built one, PROGRAM, does, the manual page and the licence
+# are in place, every folder made is 0755, the program 0755, and every
+# other file 0644, as in the packages.
 set -euo pipefail
-build=${1:?usage: install_modes.sh BUILD CONFIG WORK}
-config=$2
-work=${3:?usage: install_modes.sh BUILD CONFIG WORK}
+usage="usage: install_modes.sh SOURCE BUILD CONFIG PROGRAM WORK"
+source=${1:?$usage}
+build=${2:?$usage}
+config=$3
+program=${4:?$usage}
+work=${5:?$usage}
 rm -rf "$work"
 mkdir -p "$work"
 (
   umask 077
   cmake --install "$build" ${config:+--config "$config"} --prefix "$work/prefix"
 )
+prefix=$work/prefix
+"$prefix/bin/kartoteka" | cmp - <("$program")
+gzip -dc "$prefix/share/man/man1/kartoteka.1.gz" | cmp - "$build/kartoteka.1"
+cmp "$prefix/share/doc/kartoteka/LICENSE" "$source/LICENSE"
 wrong=$(find "$work/prefix" -mindepth 1 \( \( -type d ! -perm 0755 \) -o \
   \( -type f -path '*/bin/*' ! -perm 0755 \) -o \
   \( -type f ! -path '*/bin/*' ! -perm 0644 \) \) -printf '%m %P\n')

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures SOURCE in WORK with the static C library hidden, so that no
+# static PIE links and configure says so; then configures again with it
+# back: the failure was not remembered, and the program is a static PIE.
+# Needs root.
+set -euo pipefail
+source=${1:?usage: probe_again.sh SOURCE WORK}
+work=${2:?usage: probe_again.sh SOURCE WORK}
+here=$(dirname "$0")
+rm -rf "$work"
+unshare --mount bash "$here/hide.sh" null "$(realpath "$(c++ -print-file-name=libc.a)")" -- \
+  cmake -S "$source" -B "$work" -DKARTOTEKA_BUILD_TESTS=OFF | tee "$work.log"
+grep -q 'kartoteka: no static PIE' "$work.log"
+cmake -S "$source" -B "$work"
+cmake --build "$work" --target kartoteka
+bash "$source/tests/link_mode.sh" "$work/kartoteka" static c++

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the failure cases of the test program TESTS with a /dev of nothing
+# but /dev/null: exactly the cases that need /dev/full or a pseudo-terminal
+# are skipped, saying why, and the others pass. Needs root.
+set -euo pipefail
+tests=${1:?usage: without_devices.sh TESTS LOG}
+log=${2:?usage: without_devices.sh TESTS LOG}
+here=$(dirname "$0")
+unshare --mount bash "$here/hide.sh" dev -- \
+  "$tests" --gtest_filter='Failures/*' >"$log" 2>&1 || {
+  cat "$log"
+  exit 1
+}
+skipped=$(grep -E '^\[  SKIPPED \] Failures/' "$log" | sed 's/ (.*//' | sort -u)
+printf '%s\n' "$skipped"
+diff -u - <(printf '%s\n' "$skipped") <<'LIST'
+[  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFull
+[  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFullNoMemoryAndCloseFails
+[  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputTerminalHungUp
+[  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputTerminalHungUpAndNoMemory
+[  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/UnbufferedOutputDeviceFull
+[  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/UnbufferedOutputTerminalHungUp
+LIST
