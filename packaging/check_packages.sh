@@ -322,45 +322,84 @@ check_members() {
 RPM files: root:root, 0755 or 0644, dated $stamp"
 }
 
-# Two builds from fresh clones that differ in all a packager's machine may,
-# at once. One by root on the disk's file system, umask 022, TZ=UTC,
-# LC_ALL=C, with every CPU; the other by an ordinary user on another host
-# name, in a longer folder on a tmpfs seen through disorderfs (which
-# shuffles every folder's entries), umask 002, a zone 5:45 east, a Czech
-# locale, on one CPU, with its clock 400 days ahead. The program and every
-# package must be the same bytes.
-check_reproducible() {
-  local first=$work/disk/kartoteka
-  # The tmpfs, and where disorderfs shows it: the clone, and the home and
-  # temporary folders of the second build, all in it.
-  local tmpfs=$work/tmpfs shuffled=$work/shuffled/a/longer/folder
-  # The ordinary user must get through to its folders.
-  chmod 711 "$work"
-  mkdir -p "$first" "$tmpfs" "$shuffled" "$work/locale"
-  localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
+# The conditions two builds noted (make_packages.sh), FIRST and SECOND,
+# side by side; each of the conditions named after them must differ, or
+# the check proves less than it says.
+conditions_differ() {
+  local first=$1 second=$2 one other
+  shift 2
+  paste "$first" "$second" | while IFS=$'\t' read -r one other; do
+    echo "$one | ${other#*: }"
+  done
+  local condition
+  for condition in "$@"; do
+    [ "$(grep "^$condition: " "$first")" != "$(grep "^$condition: " "$second")" ] ||
+      fail "both builds ran with the same $condition"
+  done
+}
 
-  git clone --quiet "$top" "$first"
-  (cd "$first" && TZ=UTC LC_ALL=C CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) \
-    bash packaging/make_packages.sh 022) >"$work/first.log" 2>&1 ||
-    { cat "$work/first.log"; fail "the first build failed"; }
-  unshare --mount --uts bash packaging/second_build.sh "$tmpfs" "$shuffled" \
-    "$top" "$work/locale" "$work/second-build" >"$work/second.log" 2>&1 ||
-    { cat "$work/second.log"; fail "the second build failed"; }
-
-  # Every condition must differ, or the check proves less than it says.
-  local one other
-  paste "$first/build/conditions" "$work/second-build/conditions" |
-    while IFS=$'\t' read -r one other; do
-      [ "$one" != "$other" ] || fail "both builds ran with the same $one"
-      echo "$one | ${other#*: }"
-    done
+# The program and the packages of the build folders FIRST and SECOND are
+# the same bytes; where they are not, diffoscope shows how.
+same_packages() {
   local file
-  for file in kartoteka "${deb##*/}" "${rpm_package##*/}" \
-    "${tarball##*/}" "${source_tarball##*/}"; do
-    cmp "$first/build/$file" "$work/second-build/$file" ||
+  for file in kartoteka "${deb##*/}" "${rpm_package##*/}" "${tarball##*/}" \
+    "${source_tarball##*/}"; do
+    if ! cmp "$1/$file" "$2/$file"; then
+      diffoscope "$1/$file" "$2/$file" || true
       fail "$file differs between the two builds"
+    fi
     echo "identical: $file"
   done
+}
+
+# Builds the program and every package in pairs of builds that differ in
+# all a packager's machine may, and compares the bytes. reprotest makes the
+# pair that varies what it can vary here: the folder, the order in which
+# the file system lists a folder (disorderfs), the clock (400 days ahead,
+# by faketime), the time zone, the locale (Czech, with a decimal comma),
+# the umask, the number of CPUs, the home folder, the host and domain
+# names, the kernel version reported, ASLR, PATH and the environment. It
+# cannot switch to another user without sudo and a sudoers entry, nor put
+# a build on another file system, so a pair of our own does those: one by
+# root on the disk's file system, the other by nobody on a tmpfs.
+check_reproducible() {
+  local artifacts
+  chmod 711 "$work"
+  mkdir -p "$work/locale" "$work/conditions" "$work/disk" "$work/tmpfs"
+  localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
+  git clone --quiet "$top" "$work/clone"
+  artifacts="build/kartoteka build/${deb##*/} build/${rpm_package##*/} \
+build/${tarball##*/} build/${source_tarball##*/}"
+  # faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
+  # times they have, as they do when the clock is really later.
+  (cd "$work/clone" && env LOCPATH="$work/locale" NO_FAKE_STAT=1 \
+    KARTOTEKA_CONDITIONS="$work/conditions" reprotest --verbosity 1 \
+    --vary=-user_group "--vary=time.faketimes=+400 days" \
+    --vary=locales.locale=cs_CZ.UTF-8 --store-dir "$work/reprotest" \
+    -c "bash packaging/make_packages.sh" . "$artifacts") \
+    >"$work/reprotest.log" 2>&1 ||
+    { cat "$work/reprotest.log"; fail "reprotest found the builds differ"; }
+  grep -E '^INFO:reprotest.build:' "$work/reprotest.log" || true
+  local noted=("$work/conditions"/conditions.*)
+  [ "${#noted[@]}" -eq 2 ] || fail "reprotest did not make two builds"
+  # The control build first, in reprotest's constant folder.
+  grep -q '^folder: .*/const_build_path$' "${noted[0]}" ||
+    noted=("${noted[1]}" "${noted[0]}")
+  conditions_differ "${noted[@]}" host kernel folder "file system" home \
+    umask CPUs zone "decimal point" time
+  same_packages "$work/reprotest/control/build" \
+    "$work/reprotest/experiment-1/build"
+
+  git clone --quiet "$top" "$work/disk/kartoteka"
+  (cd "$work/disk/kartoteka" && bash packaging/make_packages.sh) \
+    >"$work/first.log" 2>&1 ||
+    { cat "$work/first.log"; fail "the build on disk failed"; }
+  unshare --mount bash packaging/second_build.sh "$work/tmpfs" "$top" \
+    "$work/second-build" >"$work/second.log" 2>&1 ||
+    { cat "$work/second.log"; fail "the build by nobody on a tmpfs failed"; }
+  conditions_differ "$work/disk/kartoteka/build"/conditions.* \
+    "$work/second-build"/conditions.* user "file system" "temporary folder"
+  same_packages "$work/disk/kartoteka/build" "$work/second-build"
 }
 
 check_source() {

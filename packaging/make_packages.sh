@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Builds the program and every package in the clone in the current folder,
-# in build/, with the tests off, as a packager does; and notes first, in
-# build/conditions, what the build runs under, so that a check can see
-# that a condition it meant to vary did vary. Run under UMASK (an octal
-# umask) when given.
+# in build/, with the tests off, as a packager does; and notes first what
+# the build runs under, in a new file in the folder KARTOTEKA_CONDITIONS
+# (build/ when unset), so that a check can see that a condition it meant
+# to vary did vary.
 set -euo pipefail
-[ -z "${1:-}" ] || umask "$1"
 mkdir build
-printf '%s\n' "user: $(id -un)" "host: $(uname -n)" "folder: $PWD" \
-  "file system: $(stat -f -c %T .)" \
+conditions=$(mktemp -p "${KARTOTEKA_CONDITIONS:-build}" conditions.XXXXXX)
+printf '%s\n' "user: $(id -un)" "host: $(uname -n)" "kernel: $(uname -r)" \
+  "folder: $PWD" "file system: $(stat -f -c %T .)" \
   "temporary folder: $(stat -f -c %T "${TMPDIR:-/tmp}")" \
-  "umask: $(umask)" "CPUs: $(nproc)" \
+  "home: $HOME" "umask: $(umask)" "CPUs: $(nproc)" \
   "zone: $(date +%z)" "decimal point: $(locale decimal_point)" \
-  "time: $(date +%s)" >build/conditions
+  "time: $(date +%s)" >"$conditions"
 cmake -B build -DKARTOTEKA_BUILD_TESTS=OFF
 cmake --build build
 cd build

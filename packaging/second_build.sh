@@ -1,31 +1,19 @@
 #!/usr/bin/env bash
-# The second build of the reproducibility check, run as root in mount and
-# host-name namespaces of its own (unshare --mount --uts), which take the
-# mounts and the name with them when it ends: clones SOURCE onto a new
-# tmpfs at TMPFS, shows that through disorderfs (which shuffles every
-# folder's entries) at SHUFFLED, and there, as nobody on another host
-# name, under umask 002, in a zone 5:45 east, in the Czech locale of
-# LOCALES, on one CPU and with the clock 400 days ahead, makes the
-# packages (make_packages.sh). The build folder is copied to OUT.
+# The other build of the reproducibility check's own pair, run as root in
+# a mount namespace of its own (unshare --mount), which takes the mount
+# with it when it ends: clones SOURCE onto a new tmpfs at TMPFS and makes
+# the packages there as nobody (make_packages.sh), with its home and
+# temporary folder on that tmpfs too. The build folder is copied to OUT.
 set -euo pipefail
-tmpfs=${1:?usage: second_build.sh TMPFS SHUFFLED SOURCE LOCALES OUT}
-shuffled=${2:?usage: second_build.sh TMPFS SHUFFLED SOURCE LOCALES OUT}
-source=${3:?usage: second_build.sh TMPFS SHUFFLED SOURCE LOCALES OUT}
-locales=${4:?usage: second_build.sh TMPFS SHUFFLED SOURCE LOCALES OUT}
-out=${5:?usage: second_build.sh TMPFS SHUFFLED SOURCE LOCALES OUT}
-hostname kartoteka-elsewhere
+usage="usage: second_build.sh TMPFS SOURCE OUT"
+tmpfs=${1:?$usage}
+source=${2:?$usage}
+out=${3:?$usage}
 mount -t tmpfs -o mode=755 kartoteka "$tmpfs"
 git clone --quiet "$source" "$tmpfs/kartoteka"
 mkdir "$tmpfs/home" "$tmpfs/tmp"
 chown -R nobody:nogroup "$tmpfs"
-disorderfs --quiet --shuffle-dirents=yes --multi-user=yes "$tmpfs" "$shuffled"
-trap 'cd / && fusermount -u "$shuffled"' EXIT
-cd "$shuffled/kartoteka"
-# faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
-# times they have, as they do when the clock is really later.
+cd "$tmpfs/kartoteka"
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
-  env HOME="$shuffled/home" TMPDIR="$shuffled/tmp" TZ=NPT-5:45 \
-  LOCPATH="$locales" LC_ALL=cs_CZ.UTF-8 CMAKE_BUILD_PARALLEL_LEVEL=1 \
-  NO_FAKE_STAT=1 faketime -f +400d taskset -c 0 \
-  bash packaging/make_packages.sh 002
+  env HOME="$tmpfs/home" TMPDIR="$tmpfs/tmp" bash packaging/make_packages.sh
 cp -a build/. "$out"
