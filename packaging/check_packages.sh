@@ -378,17 +378,17 @@ build/${tarball##*/} build/${source_tarball##*/}"
     --vary=locales.locale=cs_CZ.UTF-8 --store-dir "$work/reprotest" \
     -c "bash packaging/make_packages.sh" . "$artifacts") \
     >"$work/reprotest.log" 2>&1 ||
-    { cat "$work/reprotest.log"; fail "reprotest found the builds differ"; }
+    { cat "$work/reprotest.log"; fail "reprotest failed, or found the builds differ"; }
   grep -E '^INFO:reprotest.build:' "$work/reprotest.log" || true
   local noted=("$work/conditions"/conditions.*)
   [ "${#noted[@]}" -eq 2 ] || fail "reprotest did not make two builds"
   # The control build first, in reprotest's constant folder.
   grep -q '^folder: .*/const_build_path$' "${noted[0]}" ||
     noted=("${noted[1]}" "${noted[0]}")
-  conditions_differ "${noted[@]}" host kernel folder "file system" home \
-    umask CPUs zone "decimal point" time
-  same_packages "$work/reprotest/control/build" \
-    "$work/reprotest/experiment-1/build"
+  conditions_differ "${noted[@]}" host kernel folder "file system" \
+    "temporary folder" home umask CPUs zone "decimal point" time
+  # reprotest compared the packages, with diffoscope where they differ.
+  cat "$work/reprotest/SHA256SUMS"
 
   git clone --quiet "$top" "$work/disk/kartoteka"
   (cd "$work/disk/kartoteka" && bash packaging/make_packages.sh) \

@@ -6,6 +6,10 @@
 # to vary did vary.
 set -euo pipefail
 mkdir build
+# Temporary files on the build's own file system, so that one a check puts
+# the build on (a tmpfs, disorderfs) is the one they see too.
+mkdir build/tmp
+export TMPDIR=$PWD/build/tmp
 conditions=$(mktemp -p "${KARTOTEKA_CONDITIONS:-build}" conditions.XXXXXX)
 printf '%s\n' "user: $(id -un)" "host: $(uname -n)" "kernel: $(uname -r)" \
   "folder: $PWD" "file system: $(stat -f -c %T .)" \
