@@ -1,7 +1,8 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Formats the manual page with man (all of groff's warnings) or with
 # mandoc's checker, and fails on any message. Exits 77 (skipped) where the
 # formatter is not installed.
+set -euo pipefail
 formatter=${1:?usage: manual_page.sh man|mandoc PAGE}
 page=${2:?usage: manual_page.sh man|mandoc PAGE}
 command -v "$formatter" >/dev/null 2>&1 || {
