@@ -555,7 +555,8 @@ check_cross() {
   [ -f "$toolchain" ] || fail "no toolchain file for $target"
   rpm_arch=$(toolchain_value "$toolchain" KARTOTEKA_RPM_ARCHITECTURE)
   mode=$(toolchain_value "$toolchain" KARTOTEKA_EXPECTED_LINK_MODE)
-  read -ra emulator <<<"$(toolchain_value "$toolchain" CMAKE_CROSSCOMPILING_EMULATOR)"
+  emulator=$(toolchain_value "$toolchain" CMAKE_CROSSCOMPILING_EMULATOR)
+  read -ra emulator <<<"$emulator"
   deb=$top/build/$target/kartoteka_${version}_${target}.deb
   rpm=$top/build/$target/kartoteka-${version}-1.${rpm_arch}.rpm
   tgz=$top/build/$target/kartoteka-${version}-Linux-${target}.tar.gz
@@ -579,7 +580,9 @@ check_cross() {
 }
 
 needs_root() {
-  if [ "$(id -u)" -ne 0 ]; then
+  local uid
+  uid=$(id -u)
+  if [ "$uid" -ne 0 ]; then
     echo "check_packages: $check needs root: $1"
     exit 77
   fi

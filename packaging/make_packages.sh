@@ -11,12 +11,27 @@ mkdir build
 mkdir build/tmp
 export TMPDIR=$PWD/build/tmp
 conditions=$(mktemp -p "${KARTOTEKA_CONDITIONS:-build}" conditions.XXXXXX)
-printf '%s\n' "user: $(id -un)" "host: $(uname -n)" "kernel: $(uname -r)" \
-  "folder: $PWD" "file system: $(stat -f -c %T .)" \
-  "temporary folder: $(stat -f -c %T "${TMPDIR:-/tmp}")" \
-  "home: $HOME" "umask: $(umask)" "CPUs: $(nproc)" \
-  "zone: $(date +%z)" "decimal point: $(locale decimal_point)" \
-  "time: $(date +%s)" >"$conditions"
+# One condition a line, NAME: what COMMAND says, and a COMMAND that fails
+# stops the build.
+note() {
+  local value
+  value=$("${@:2}")
+  printf '%s: %s\n' "$1" "$value"
+}
+{
+  note user id -un
+  note host uname -n
+  note kernel uname -r
+  note folder pwd
+  note "file system" stat -f -c %T .
+  note "temporary folder" stat -f -c %T "$TMPDIR"
+  note home printenv HOME
+  note umask umask
+  note CPUs nproc
+  note zone date +%z
+  note "decimal point" locale decimal_point
+  note time date +%s
+} >"$conditions"
 cmake -B build -DKARTOTEKA_BUILD_TESTS=OFF
 cmake --build build
 cd build

@@ -8,7 +8,8 @@ set -euo pipefail
 script=${1:?usage: ci_needs_root.sh SCRIPT LOG}
 log=${2:?usage: ci_needs_root.sh SCRIPT LOG}
 as_user=()
-if [ "$(id -u)" -eq 0 ]; then
+uid=$(id -u)
+if [ "$uid" -eq 0 ]; then
   if ! command -v setpriv >/dev/null; then
     echo "setpriv is not installed, and the check runs as root"
     exit 77

@@ -8,7 +8,11 @@ source=${1:?usage: probe_again.sh SOURCE WORK}
 work=${2:?usage: probe_again.sh SOURCE WORK}
 here=$(dirname "$0")
 rm -rf "$work"
-unshare --mount bash "$here/hide.sh" null "$(realpath "$(c++ -print-file-name=libc.a)")" -- \
+# Each in a variable of its own: a failure in a command's arguments would
+# go unnoticed.
+archive=$(c++ -print-file-name=libc.a)
+archive=$(realpath "$archive")
+unshare --mount bash "$here/hide.sh" null "$archive" -- \
   cmake -S "$source" -B "$work" -DKARTOTEKA_BUILD_TESTS=OFF | tee "$work.log"
 grep -q 'kartoteka: no static PIE' "$work.log"
 cmake -S "$source" -B "$work"
