@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
-# Builds and tests SOURCE in WORK with the C++ compiler COMPILER. Exits 77
-# (skipped) where that compiler is not installed.
+# Builds and tests SOURCE in WORK with the C++ compiler COMPILER.
 set -euo pipefail
 source=${1:?usage: compiler.sh SOURCE WORK COMPILER}
 work=${2:?usage: compiler.sh SOURCE WORK COMPILER}
 compiler=${3:?usage: compiler.sh SOURCE WORK COMPILER}
-if ! command -v "$compiler" >/dev/null; then
-  echo "$compiler is not installed"
-  exit 77
-fi
 rm -rf "$work"
 cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

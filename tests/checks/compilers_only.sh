@@ -2,16 +2,11 @@
 # Cross-builds SOURCE in WORK with a toolchain file that names only the
 # compiler, COMPILER (for a target this machine cannot run), and no
 # emulator: configure says the tests are not built, the program builds as
-# a static PIE, and the test command fails, naming what is missing. Exits
-# 77 (skipped) where that compiler is not installed.
+# a static PIE, and the test command fails, naming what is missing.
 set -euo pipefail
 source=${1:?usage: compilers_only.sh SOURCE WORK COMPILER}
 work=${2:?usage: compilers_only.sh SOURCE WORK COMPILER}
 compiler=${3:?usage: compilers_only.sh SOURCE WORK COMPILER}
-command -v "$compiler" >/dev/null || {
-  echo "$compiler is not installed"
-  exit 77
-}
 rm -rf "$work"
 mkdir -p "$work"
 printf '%s\n' 'set(CMAKE_SYSTEM_NAME Linux)' \

@@ -9,15 +9,11 @@
 #   cppcheck      every C++ source;
 #   the shell script checker, shellcheck: every shell script, CI's too.
 # The files are those git tracks, or every one outside build folders where
-# the source is not a checkout. Exits 77 (skipped) where TOOL is missing.
+# the source is not a checkout.
 set -euo pipefail
 source=${1:?usage: lint.sh SOURCE WORK TOOL}
 work=${2:?usage: lint.sh SOURCE WORK TOOL}
 tool=${3:?usage: lint.sh SOURCE WORK TOOL}
-command -v "$tool" >/dev/null || {
-  echo "$tool is not installed"
-  exit 77
-}
 cd "$source"
 # The files matching the patterns, one per line; none is a failure, so that
 # a checker never passes over nothing.

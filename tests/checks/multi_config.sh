@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
 # Configures SOURCE in WORK with Ninja Multi-Config, then builds, tests and
 # packages its Release configuration, and runs the packaged program.
-# Exits 77 (skipped) where Ninja is not installed.
 set -euo pipefail
 source=${1:?usage: multi_config.sh SOURCE WORK}
 work=${2:?usage: multi_config.sh SOURCE WORK}
-if ! command -v ninja >/dev/null; then
-  echo "Ninja is not installed (Debian: apt-get install ninja-build)"
-  exit 77
-fi
 rm -rf "$work"
 cmake -S "$source" -B "$work" -G "Ninja Multi-Config"
 cmake --build "$work" --config Release

@@ -2,23 +2,14 @@
 # Builds, tests, installs and packages kartoteka with GENERATOR from a copy
 # of SOURCE in a folder under WORK whose path has what a shell would read:
 # quotes, an ampersand, parentheses, a '$', spaces and letters outside
-# ASCII; with Ninja, a '#' too, which no make rule can carry. Exits 77
-# (skipped) where the generator's tool is not installed.
+# ASCII; with Ninja, a '#' too, which no make rule can carry.
 set -euo pipefail
 source=${1:?usage: unusual_path.sh SOURCE WORK GENERATOR}
 work=${2:?usage: unusual_path.sh SOURCE WORK GENERATOR}
 generator=${3:?usage: unusual_path.sh SOURCE WORK GENERATOR}
 here=$(dirname "$0")
 folder="o'neil & (co) \$HOME čtvrť"
-case $generator in
-Ninja)
-  command -v ninja >/dev/null || {
-    echo "Ninja is not installed (Debian: apt-get install ninja-build)"
-    exit 77
-  }
-  folder="$folder #1"
-  ;;
-esac
+[ "$generator" != Ninja ] || folder="$folder #1"
 rm -rf "$work"
 tree="$work/$folder/kartoteka"
 "$here/copy_source.sh" "$source" "$tree"

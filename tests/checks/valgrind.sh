@@ -2,15 +2,10 @@
 # Builds SOURCE's program in WORK with clang++, libc shared and DWARF 4,
 # and runs it under valgrind's memcheck: no error, nothing definitely,
 # indirectly or possibly lost, and nothing said at all. (In a static program
-# memcheck cannot take the place of malloc, and would see no leak.) Exits
-# 77 (skipped) where valgrind is not installed.
+# memcheck cannot take the place of malloc, and would see no leak.)
 set -euo pipefail
 source=${1:?usage: valgrind.sh SOURCE WORK}
 work=${2:?usage: valgrind.sh SOURCE WORK}
-command -v valgrind >/dev/null || {
-  echo "valgrind is not installed"
-  exit 77
-}
 rm -rf "$work"
 cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -gdwarf-4" \
