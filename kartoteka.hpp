@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <type_traits>
 
 // Role of a person. The underlying integer is fixed, so every 32-bit value
 // is a valid Ttyp; anything other than UCITEL counts as a student. The
@@ -34,6 +36,8 @@ static_assert(sizeof(Ttyp) == 4, "the role is a 4-byte integer");
 static_assert(sizeof(osoba::jmeno) == 20 && sizeof(osoba::prijmeni) == 20 &&
                   sizeof(osoba::datum) == 15,
               "the text fields keep their fixed widths");
+static_assert(std::is_trivial_v<polozka>,
+              "a node lives in memory from malloc as it is");
 
 // Prints one record as one line.
 inline void vypis(Tosoba p1) {
@@ -54,17 +58,25 @@ inline void vypis_seznam(Ppolozka start) {
 }
 
 // Puts a copy of os in front of the list and returns the new head, which the
-// caller stores in place of start. If the node cannot be allocated,
-// std::bad_alloc leaves and the list is as it was.
+// caller stores in place of start. Returns null, leaving the list as it was,
+// when the node cannot be allocated: the allocator's null result is the
+// failure, so no exception run-time is needed to report it, even when memory
+// is short from the start.
 [[nodiscard]] inline Ppolozka vloz(Ppolozka start, Tosoba os) {
-  return new polozka{os, start};
+  // A node is a plain record, so malloc's memory holds one as it is.
+  // NOLINTNEXTLINE(cppcoreguidelines-no-malloc): freed in uvolni_seznam
+  auto *nova = static_cast<Ppolozka>(std::malloc(sizeof(polozka)));
+  if (nova != nullptr) {
+    *nova = polozka{os, start};
+  }
+  return nova;
 }
 
 // Frees every node of the list; start is dangling afterwards.
 inline void uvolni_seznam(Ppolozka start) {
   while (start != nullptr) {
     Ppolozka dalsi = start->dalsi;
-    delete start;
+    std::free(start); // NOLINT(cppcoreguidelines-no-malloc): from vloz
     start = dalsi;
   }
 }

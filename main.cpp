@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
   // Fully buffered, even on a terminal, in a buffer that holds the whole
@@ -26,19 +25,28 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
   };
 
   Ppolozka start = nullptr;
-  int status = 0;
-  try {
-    Tosoba os1 = {.jmeno = "Ota",
-                  .prijmeni = "Kolomaz",
-                  .prumer = 4.5F,
-                  .datum = "01/01/1990",
-                  .typ = STUDENT};
-    vypis(os1);
-    start = vloz(start, os1);
+  // Prints os, puts it in front of the list and lists the whole list;
+  // false, after the record's line alone, when no node could be had.
+  const auto zarad = [&start](const Tosoba &os) {
+    vypis(os);
+    Ppolozka nova = vloz(start, os);
+    if (nova == nullptr) {
+      return false;
+    }
+    start = nova;
     std::printf("Vypis seznamu:\n");
     vypis_seznam(start);
     std::printf("---\n");
+    return true;
+  };
 
+  Tosoba os1 = {.jmeno = "Ota",
+                .prijmeni = "Kolomaz",
+                .prumer = 4.5F,
+                .datum = "01/01/1990",
+                .typ = STUDENT};
+  bool pameti_dost = zarad(os1);
+  if (pameti_dost) {
     // The list keeps its own copy of the first person, so overwriting the
     // variable does not change what the next listing shows for it.
     os1 = {.jmeno = "Emil",
@@ -46,12 +54,10 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
            .prumer = 3.5F,
            .datum = "02/02/2000",
            .typ = UCITEL};
-    vypis(os1);
-    start = vloz(start, os1);
-    std::printf("Vypis seznamu:\n");
-    vypis_seznam(start);
-    std::printf("---\n");
-  } catch (const std::bad_alloc &) {
+    pameti_dost = zarad(os1);
+  }
+  int status = 0;
+  if (!pameti_dost) {
     // The lines printed so far go out first, so that with both streams on
     // one file the message follows them.
     zaznamenej_selhani(std::fflush(stdout) != 0);

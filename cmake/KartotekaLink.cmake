@@ -160,10 +160,14 @@ if(KARTOTEKA_LINK_MODE STREQUAL "static")
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 endif()
 
-# Links target in the mode in force. In every mode the relocated data is
-# made read-only once the relocations are done (RELRO), as Debian builds
-# programs: most linkers do that by default, MIPS's does not.
+# Builds the program target as kartoteka is built, and links it in the
+# mode in force. It throws nothing, so it is compiled without exceptions
+# and no part of the C++ run-time's exception support is linked in. In
+# every mode the relocated data is made read-only once the relocations are
+# done (RELRO), as Debian builds programs: most linkers do that by default,
+# MIPS's does not.
 function(kartoteka_link target)
+  target_compile_options(${target} PRIVATE -fno-exceptions)
   target_link_options(${target} PRIVATE "LINKER:-z,relro")
   if(KARTOTEKA_LINK_MODE STREQUAL "static")
     target_link_options(${target} PRIVATE ${KARTOTEKA_STATIC_OPTIONS})

@@ -12,7 +12,7 @@
 //                                 and a failed one is past by the close.
 // The copy is linked with --wrap=fclose and --wrap=setvbuf, so the
 // program's fclose and setvbuf come here.
-#include "failing_new.hpp"
+#include "failing_malloc.hpp"
 
 #include <cerrno>
 #include <cstddef>

@@ -8,7 +8,10 @@
 #            here, not taken from what configure found;
 #   runtime  the C library shared, and no other library but the loader's
 #            and libm;
-#   shared   libstdc++ shared too.
+#   shared   every library it uses shared (the program uses nothing of
+#            libstdc++, so it need not load it).
+# In every mode it holds and asks for nothing of the C++ run-time's
+# exception support, as far as its symbol table tells.
 # Exits 77 (skipped) where readelf is not installed.
 set -euo pipefail
 program=${1:?usage: link_mode.sh PROGRAM static|runtime|shared [CXX]}
@@ -26,6 +29,10 @@ header=$(readelf --file-header "$program")
 segments=$(readelf --program-headers "$program")
 dynamic=$(readelf --dynamic "$program")
 needed=$(grep -o '(NEEDED).*' <<<"$dynamic" || true)
+symbols=$(readelf --syms --wide "$program")
+exceptions=$(grep -Eo '__gxx_personality_v0|__cxa_(allocate_exception|throw|begin_catch|rethrow)|_ZSt9terminatev' <<<"$symbols" | sort -u || true)
+[ -z "$exceptions" ] ||
+  fail "holds the C++ run-time's exception support: ${exceptions//$'\n'/ }"
 
 case $mode in
 static)
@@ -50,8 +57,6 @@ runtime | shared)
   if [ "$mode" = runtime ]; then
     ! grep -Ev '\[(libc|libm|ld|ld-linux[^]]*|ld64)[.]so' <<<"$needed" ||
       fail "loads more than the C library"
-  else
-    grep -q 'libstdc++' <<<"$needed" || fail "does not load libstdc++"
   fi
   ;;
 *)

@@ -1,10 +1,11 @@
 #include "capture_stdout.hpp"
-#include "failing_new.hpp"
+#include "failing_malloc.hpp"
 #include "kartoteka.hpp"
 
 #include <gtest/gtest.h>
 
-#include <new>
+#include <cerrno>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -56,10 +57,18 @@ TEST_F(PersonList, NodeKeepsItsCopyWhenTheVariableIsOverwritten) {
 
 TEST_F(PersonList, FailedAllocationLeavesTheListAsItWas) {
   start = vloz(start, ota);
+  const polozka *first = start;
   {
     const AllocationLimit none(0);
-    EXPECT_THROW(start = vloz(start, emil), std::bad_alloc);
+    errno = 0;
+    Ppolozka nova = vloz(start, emil);
+    EXPECT_EQ(nova, nullptr);
+    EXPECT_EQ(errno, ENOMEM);
+    // Nothing, unless the node was made all the same; the list is not its.
+    std::free(nova); // NOLINT(cppcoreguidelines-no-malloc)
   }
+  EXPECT_EQ(start, first);
+  EXPECT_EQ(start->dalsi, nullptr);
   EXPECT_EQ(listing(), ota_line);
 }
 

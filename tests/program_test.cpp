@@ -13,6 +13,16 @@
 #include <string>
 #include <vector>
 
+// A sanitizer's run-time takes the place of the allocator and needs memory
+// to start, so a program with none at all runs only without one.
+#if defined(__SANITIZE_ADDRESS__)
+#define KARTOTEKA_SANITIZED
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KARTOTEKA_SANITIZED
+#endif
+#endif
+
 namespace {
 
 const std::string nine_lines = NINE_LINES;
@@ -198,6 +208,15 @@ const FailureCase failure_cases[] = {
      Output::HungUpTerminal,
      "",
      write_error + std::strerror(EIO) + "\n"},
+#ifndef KARTOTEKA_SANITIZED
+    // Not even the C++ run-time's start-up gets memory here.
+    {"NoAllocationEverSucceeds",
+     KARTOTEKA_NO_MEMORY_PATH,
+     {},
+     Output::File,
+     "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n",
+     no_memory},
+#endif
     {"FirstNodeCannotBeAllocated",
      KARTOTEKA_FAILING_PATH,
      {"KARTOTEKA_TEST_ALLOCATIONS=0"},

@@ -1,7 +1,8 @@
 #pragma once
 
-// Lets the next n allocations through operator new succeed and makes every
-// one after them throw std::bad_alloc; a negative n lifts the limit.
+// Lets the next n calls of malloc succeed and makes every one after them
+// fail as a real shortage does (null, errno ENOMEM); a negative n lifts the
+// limit. The calls come here through the linker's --wrap=malloc.
 void limit_allocations(long n) noexcept;
 
 // limit_allocations(n) for as long as this lives; the limit is lifted when
