@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build BUILD (configuration CONFIG, empty for none) of
-# SOURCE under umask 077 into a new prefix in WORK: the installed program
-# writes what the built one, PROGRAM, does, the manual page and the licence
-# are in place, every folder made is 0755, the program 0755, and every
-# other file 0644, as in the packages.
+# SOURCE under umask 077 into WORK twice: into a new prefix, as a user
+# does, and under DESTDIR into /usr, as a packager does. Each time the
+# installed program writes what the built one, PROGRAM, does, the manual
+# page and the licence are in place, every folder made is 0755, the
+# program 0755, and every other file 0644, as in the packages.
 set -euo pipefail
 usage="usage: install_modes.sh SOURCE BUILD CONFIG PROGRAM WORK"
 source=${1:?$usage}
@@ -13,20 +14,25 @@ program=${4:?$usage}
 work=${5:?$usage}
 rm -rf "$work"
 mkdir -p "$work"
-(
-  umask 077
-  cmake --install "$build" ${config:+--config "$config"} --prefix "$work/prefix"
-)
-prefix=$work/prefix
-"$prefix/bin/kartoteka" | cmp - <("$program")
-gzip -dc "$prefix/share/man/man1/kartoteka.1.gz" | cmp - "$build/kartoteka.1"
-cmp "$prefix/share/doc/kartoteka/LICENSE" "$source/LICENSE"
-wrong=$(find "$work/prefix" -mindepth 1 \( \( -type d ! -perm 0755 \) -o \
+install() {
+  (
+    umask 077
+    cmake --install "$build" ${config:+--config "$config"} "$@"
+  )
+}
+install --prefix "$work/prefix"
+DESTDIR=$work/destdir install --prefix /usr
+for prefix in "$work/prefix" "$work/destdir/usr"; do
+  "$prefix/bin/kartoteka" | cmp - <("$program")
+  gzip -dc "$prefix/share/man/man1/kartoteka.1.gz" | cmp - "$build/kartoteka.1"
+  cmp "$prefix/share/doc/kartoteka/LICENSE" "$source/LICENSE"
+done
+wrong=$(find "$work/prefix" "$work/destdir" -mindepth 1 \( \( -type d ! -perm 0755 \) -o \
   \( -type f -path '*/bin/*' ! -perm 0755 \) -o \
-  \( -type f ! -path '*/bin/*' ! -perm 0644 \) \) -printf '%m %P\n')
+  \( -type f ! -path '*/bin/*' ! -perm 0644 \) \) -printf '%m %p\n')
 if [ -n "$wrong" ]; then
   echo "installed with the wrong mode:"
   echo "$wrong"
   exit 1
 fi
-find "$work/prefix" -mindepth 1 -printf '%m %P\n'
+find "$work/prefix" "$work/destdir" -mindepth 1 -printf '%m %P\n'
