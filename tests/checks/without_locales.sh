@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# Configures and builds SOURCE in WORK with the locale sources hidden:
-# configure says that the test locale cannot be built and goes on, and of
-# all the tests, the decimal-comma case alone is skipped. Needs root.
+# Configures, builds and tests SOURCE in WORK with the locale sources
+# hidden while the tests run, which is when the test locale is built: that
+# says it cannot be built and the tests go on, and of all the tests, the
+# decimal-comma case alone is skipped. Needs root.
 set -euo pipefail
 source=${1:?usage: without_locales.sh SOURCE WORK}
 work=${2:?usage: without_locales.sh SOURCE WORK}
 here=$(dirname "$0")
 rm -rf "$work"
-unshare --mount bash "$here/hide.sh" empty /usr/share/i18n -- \
-  cmake -S "$source" -B "$work" | tee "$work.log"
-grep -q 'test locale cs_CZ.UTF-8 could not be built' "$work.log"
+cmake -S "$source" -B "$work"
 cmake --build "$work" --parallel
-ctest --test-dir "$work" --output-on-failure --no-tests=error | tee "$work.log"
+unshare --mount bash "$here/hide.sh" empty /usr/share/i18n -- \
+  ctest --test-dir "$work" --verbose --no-tests=error | tee "$work.log"
+grep -q 'test locale cs_CZ.UTF-8 could not be built' "$work.log"
 skipped=$(grep -E '\((Skipped|Disabled)\)$' "$work.log" || true)
 if [ "$(wc -l <<<"$skipped")" -ne 1 ] ||
   [[ $skipped != *" - ProgramLocale.DecimalCommaLocaleIsIgnored (Skipped)" ]]; then
