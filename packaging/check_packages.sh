@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The release checks, one a run: check_packages.sh BUILD CHECK [TARGET],
+# The release checks, one a run: check_packages.sh BUILD CHECK [...],
 # where BUILD is a build folder of the default configuration, built. CTest
 # runs each (ctest -L release; see tests/checks). source, dpkg and rpm read
 # the packages that packages makes:
@@ -20,7 +20,9 @@
 #   dpkg          installs the .deb into a private root, runs it there, and
 #                 purges it, leaving nothing behind;
 #   rpm           the same with the RPM and rpm;
-#   cross TARGET  after the workflow of TARGET (a toolchain file's name):
+#   cross TARGET TARGET_BUILD
+#                 after TARGET (a Debian architecture) was built and
+#                 packaged in TARGET_BUILD:
 #                 its .deb, RPM and tarball are named and labelled for it,
 #                 lint-clean, linked as the toolchain file says, with the
 #                 fields that link mode needs, and its program, run through
@@ -422,7 +424,7 @@ check_source() {
     "${offline[@]}" cmake -B build
     "${offline[@]}" cmake --build build --target kartoteka
     "${offline[@]}" ./build/kartoteka >/dev/null
-    "${offline[@]}" cmake --build build
+    "${offline[@]}" cmake --build build --parallel
     "${offline[@]}" ctest --test-dir build --output-on-failure --no-tests=error
     # Outside a checkout, from the same files: the same bytes.
     cd build
@@ -539,27 +541,26 @@ check_rpm() {
     fail "the erase left the files above"
 }
 
-# What the toolchain file TOOLCHAIN gives the variable NAME, as CMake reads
-# it.
+# What the toolchain file gives the variable NAME for the architecture
+# TARGET, as CMake reads it.
 toolchain_value() {
-  cmake -D "TOOLCHAIN=$1" -D "NAME=$2" -P packaging/toolchain_value.cmake
+  cmake -D "KARTOTEKA_DEBIAN_ARCH=$1" -D "NAME=$2" -P packaging/toolchain_value.cmake
 }
 
-# After the workflow of TARGET: its .deb, RPM and tarball are named and
-# labelled for it, hold the same program, linked as its toolchain file
-# says, lint-clean, with the fields that link mode needs; and the program,
-# run through the emulator, writes the nine lines.
+# After TARGET was built and packaged in the folder TARGET_BUILD: its .deb,
+# RPM and tarball are named and labelled for it, hold the same program,
+# linked as the toolchain file says, lint-clean, with the fields that link
+# mode needs; and the program, run through the emulator, writes the nine
+# lines.
 check_cross() {
-  local target=$1 toolchain rpm_arch mode emulator deb rpm tgz program
-  toolchain=cmake/toolchains/$target.cmake
-  [ -f "$toolchain" ] || fail "no toolchain file for $target"
-  rpm_arch=$(toolchain_value "$toolchain" KARTOTEKA_RPM_ARCHITECTURE)
-  mode=$(toolchain_value "$toolchain" KARTOTEKA_EXPECTED_LINK_MODE)
-  emulator=$(toolchain_value "$toolchain" CMAKE_CROSSCOMPILING_EMULATOR)
+  local target=$1 target_build=$2 rpm_arch mode emulator deb rpm tgz program
+  rpm_arch=$(toolchain_value "$target" KARTOTEKA_RPM_ARCHITECTURE)
+  mode=$(toolchain_value "$target" KARTOTEKA_EXPECTED_LINK_MODE)
+  emulator=$(toolchain_value "$target" CMAKE_CROSSCOMPILING_EMULATOR)
   read -ra emulator <<<"$emulator"
-  deb=$top/build/$target/kartoteka_${version}_${target}.deb
-  rpm=$top/build/$target/kartoteka-${version}-1.${rpm_arch}.rpm
-  tgz=$top/build/$target/kartoteka-${version}-Linux-${target}.tar.gz
+  deb=$target_build/kartoteka_${version}_${target}.deb
+  rpm=$target_build/kartoteka-${version}-1.${rpm_arch}.rpm
+  tgz=$target_build/kartoteka-${version}-Linux-${target}.tar.gz
   [ "$(dpkg-deb --field "$deb" Architecture)" = "$target" ] ||
     fail "$deb is not labelled $target"
   [ "$(rpm -qp --qf '%{ARCH}' "$rpm")" = "$rpm_arch" ] ||
@@ -606,6 +607,9 @@ rpm)
   needs_root "rpm installs into a root of its own"
   check_rpm
   ;;
-cross) check_cross "${3:?usage: check_packages.sh BUILD cross TARGET}" ;;
+cross)
+  check_cross "${3:?usage: check_packages.sh BUILD cross TARGET TARGET_BUILD}" \
+    "${4:?usage: check_packages.sh BUILD cross TARGET TARGET_BUILD}"
+  ;;
 *) fail "no check named $check" ;;
 esac

@@ -33,7 +33,7 @@ note() {
   note time date +%s
 } >"$conditions"
 cmake -B build -DKARTOTEKA_BUILD_TESTS=OFF
-cmake --build build
+cmake --build build --parallel
 cd build
 cpack -G "DEB;TGZ;RPM"
 cpack --config CPackSourceConfig.cmake

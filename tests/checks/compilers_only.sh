@@ -14,7 +14,7 @@ printf '%s\n' 'set(CMAKE_SYSTEM_NAME Linux)' \
 cmake -S "$source" -B "$work/build" --toolchain "$work/compilers-only.cmake" |
   tee "$work/log"
 grep -q 'no CMAKE_CROSSCOMPILING_EMULATOR' "$work/log"
-cmake --build "$work/build"
+cmake --build "$work/build" --parallel
 bash "$source/tests/link_mode.sh" "$work/build/kartoteka" static "$compiler"
 if ctest --test-dir "$work/build" --output-on-failure --no-tests=error \
   >"$work/log" 2>&1; then

@@ -6,7 +6,7 @@ source=${1:?usage: multi_config.sh SOURCE WORK}
 work=${2:?usage: multi_config.sh SOURCE WORK}
 rm -rf "$work"
 cmake -S "$source" -B "$work" -G "Ninja Multi-Config"
-cmake --build "$work" --config Release
+cmake --build "$work" --config Release --parallel
 ctest --test-dir "$work" -C Release --output-on-failure --no-tests=error
 (cd "$work" && cpack -C Release -G "DEB;TGZ")
 dpkg-deb --extract "$work"/kartoteka_*.deb "$work/deb"

@@ -1,0 +1,44 @@
+# A toolchain file for every Debian architecture in cmake/DebianTargets.cmake,
+# named by KARTOTEKA_DEBIAN_ARCH (each cross preset gives its own name):
+# Debian's cross compiler (g++-<triplet>), the libraries, headers and
+# packages of its C library's folder, this machine's build tools, and
+# qemu-user (qemu-user-static), which runs what it builds, for the tests.
+# dpkg-architecture gives the triplet.
+include("${CMAKE_CURRENT_LIST_DIR}/../DebianTargets.cmake")
+# try_compile reads this file again, in projects of its own.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KARTOTEKA_DEBIAN_ARCH)
+set(row "")
+foreach(target IN LISTS KARTOTEKA_DEBIAN_TARGETS)
+  string(REGEX MATCHALL "[^ ]+" target "${target}")
+  list(GET target 0 name)
+  if(name STREQUAL KARTOTEKA_DEBIAN_ARCH)
+    set(row "${target}")
+  endif()
+endforeach()
+if(NOT row)
+  message(FATAL_ERROR "kartoteka: KARTOTEKA_DEBIAN_ARCH is "
+                      "'${KARTOTEKA_DEBIAN_ARCH}', not an architecture of "
+                      "cmake/DebianTargets.cmake")
+endif()
+list(GET row 1 qemu)
+list(GET row 2 KARTOTEKA_RPM_ARCHITECTURE)
+list(GET row 3 KARTOTEKA_EXPECTED_LINK_MODE)
+foreach(variable IN ITEMS GNU_TYPE GNU_CPU)
+  execute_process(
+    COMMAND dpkg-architecture -a "${KARTOTEKA_DEBIAN_ARCH}"
+            -qDEB_HOST_${variable}
+    OUTPUT_VARIABLE ${variable}
+    OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR "${GNU_CPU}")
+set(CMAKE_C_COMPILER "${GNU_TYPE}-gcc")
+set(CMAKE_CXX_COMPILER "${GNU_TYPE}-g++")
+set(CMAKE_FIND_ROOT_PATH "/usr/${GNU_TYPE}")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR "qemu-${qemu}-static" -L "/usr/${GNU_TYPE}")
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE "${KARTOTEKA_DEBIAN_ARCH}")
