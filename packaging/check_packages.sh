@@ -35,8 +35,13 @@ build=$(realpath "${1:?usage: check_packages.sh BUILD CHECK [TARGET]}")
 check=${2:?usage: check_packages.sh BUILD CHECK [TARGET]}
 cd "$(dirname "$0")/.."
 top=$PWD
-work=$(mktemp -d)
+# In /tmp rather than the check's own temporary folder, since some steps
+# run as nobody, who may not reach into the build folder; every tool gets
+# a temporary folder inside it, so that it goes with it.
+work=$(mktemp -d -p /tmp)
 trap 'rm -rf "$work"' EXIT
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
 
 fail() {
   echo "check_packages: $*" >&2
@@ -447,7 +452,7 @@ check_source() {
 check_source_elsewhere() {
   local elsewhere=$work/elsewhere
   local nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups
-    env HOME="$elsewhere/build")
+    env HOME="$elsewhere/build" TMPDIR="$elsewhere/build")
   chmod 711 "$work"
   mkdir -p "$elsewhere/build"
   cp -a "$work/unpacked/kartoteka-${version}" "$elsewhere/source"

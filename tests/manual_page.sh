@@ -9,6 +9,9 @@ command -v "$formatter" >/dev/null 2>&1 || {
   echo "$formatter is not installed"
   exit 77
 }
+# In the C library's own UTF-8 locale, which is always there: man refuses
+# to start in one that is not installed.
+export LC_ALL=C.UTF-8
 case $formatter in
 man) messages=$(MANWIDTH=80 man --warnings=all -l "$page" 2>&1 >/dev/null) ;;
 mandoc) messages=$(mandoc -Tlint "$page" 2>&1) ;;
