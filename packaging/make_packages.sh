@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Builds the program and every package in the clone in the current folder,
-# in build/, with the tests off, as a packager does; and notes first what
+# Makes every package of the clone in the current folder, as packagers
+# do, into build/: the .deb (and its -dbgsym) with dpkg-buildpackage, the
+# source tarball and the tarball of the installed tree with archives.sh,
+# and the RPM with rpmbuild from that source
+# tarball. With TARGET, a Debian architecture of cmake/DebianTargets.cmake,
+# each is made for it (no RPM where rpm's name for it is "-"); with
+# DEB_BUILD_OPTIONS=nocheck, without running the tests. First it notes what
 # the build runs under, in a new file in the folder KARTOTEKA_CONDITIONS
-# (build/ when unset), so that a check can see that a condition it meant
-# to vary did vary.
+# (build/ when unset), so that a check can see that a condition it meant to
+# vary did vary.
+#   make_packages.sh [TARGET]
 set -euo pipefail
+target=${1:-}
 mkdir build
 # Temporary files on the build's own file system, so that one a check puts
 # the build on (a tmpfs, disorderfs) is the one they see too.
@@ -32,8 +39,34 @@ note() {
   note "decimal point" locale decimal_point
   note time date +%s
 } >"$conditions"
-cmake -B build -DKARTOTEKA_BUILD_TESTS=OFF
-cmake --build build --parallel
-cd build
-cpack -G "DEB;TGZ;RPM"
-cpack --config CPackSourceConfig.cmake
+
+value() {
+  cmake -D "KARTOTEKA_DEBIAN_ARCH=$target" -D "NAME=$1" \
+    -P packaging/toolchain_value.cmake
+}
+version=$(dpkg-parsechangelog -S Version)
+deb=(-us -uc -b -jauto)
+archives=(-DKARTOTEKA_BUILD_TESTS=OFF)
+rpm=(--nodeps --define "_topdir $PWD/build/rpmbuild" --define "_tmppath $TMPDIR")
+[[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || rpm+=(--nocheck)
+rpm_arch=$(uname -m)
+if [ -n "$target" ]; then
+  deb+=(-a "$target")
+  archives+=(--preset "$target")
+  rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
+  link=$(value KARTOTEKA_EXPECTED_LINK_MODE)
+  rpm+=(--target "$rpm_arch" --define "kartoteka_debian_arch $target"
+    --define "kartoteka_link $link")
+fi
+
+# dpkg-buildpackage writes its files beside the tree.
+dpkg-buildpackage "${deb[@]}"
+mv ../kartoteka_* ../kartoteka-dbgsym_* build/
+cmake -S . -B build/archives "${archives[@]}"
+cmake --build build/archives --target kartoteka --parallel
+bash packaging/archives.sh build/archives
+mv build/archives/kartoteka-*.tar.gz* build/
+if [ "$rpm_arch" != - ]; then
+  rpmbuild -tb "${rpm[@]}" "build/kartoteka-$version.tar.gz"
+  mv build/rpmbuild/RPMS/*/kartoteka-*.rpm build/
+fi

@@ -13,6 +13,6 @@ if top=$(git -C "$source" rev-parse --show-toplevel 2>/dev/null) &&
     tar -C "$dest" -xf -
   rm "$dest.list"
 else
-  tar -C "$source" --exclude=./build --exclude=./_CPack_Packages \
-    --exclude=./Testing -cf - . | tar -C "$dest" -xf -
+  tar -C "$source" --exclude=./build --exclude=./Testing -cf - . |
+    tar -C "$dest" -xf -
 fi

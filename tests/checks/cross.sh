@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# Builds TARGET (a Debian architecture of cmake/DebianTargets.cmake) with
-# its preset in WORK: configure, build, every test under the emulator,
-# packages; then the release check of what it made, against BUILD's
-# program (check_packages.sh BUILD cross TARGET WORK). Exits 77 (skipped)
-# where the target's compiler is not installed.
+# Makes every package of SOURCE for TARGET, a Debian architecture of
+# cmake/DebianTargets.cmake, into WORK with the release checks'
+# packages.sh (dpkg-buildpackage -a, rpmbuild --target and the archives of
+# the target's preset build, the tests run under the emulator), then checks
+# them as the release checks check this machine's, and that the program
+# is linked as the table says. Exits 77 (skipped) where the target's
+# compiler is not installed.
 set -euo pipefail
-usage="usage: cross.sh SOURCE BUILD TARGET WORK"
+usage="usage: cross.sh SOURCE TARGET WORK"
 source=${1:?$usage}
-build=${2:?$usage}
-target=${3:?$usage}
-work=${4:?$usage}
-compiler=$(cmake -D "KARTOTEKA_DEBIAN_ARCH=$target" -D NAME=CMAKE_CXX_COMPILER \
-  -P "$source/packaging/toolchain_value.cmake")
+target=${2:?$usage}
+work=${3:?$usage}
+value() {
+  cmake -D "KARTOTEKA_DEBIAN_ARCH=$target" -D "NAME=$1" \
+    -P "$source/packaging/toolchain_value.cmake"
+}
+compiler=$(value CMAKE_CXX_COMPILER)
 command -v "$compiler" >/dev/null || {
   echo "$compiler, $target's compiler, is not installed"
   exit 77
 }
-rm -rf "$work"
-cmake -S "$source" --preset "$target" -B "$work"
-cmake --build "$work" --parallel
-ctest --test-dir "$work" --output-on-failure --no-tests=error
-(cd "$work" && cpack -G "DEB;TGZ;RPM")
-"$source/packaging/check_packages.sh" "$build" cross "$target" "$work"
+mode=$(value KARTOTEKA_EXPECTED_LINK_MODE)
+rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
+export KARTOTEKA_TARGET=$target
+checks=$source/packaging/checks
+bash "$checks/packages.sh" "$work"
+bash "$checks/deb.sh" "$work"
+bash "$checks/fields.sh" "$work"
+[ "$rpm_arch" = - ] || bash "$checks/rpm_fields.sh" "$work"
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+mkdir -p "$work/deb"
+dpkg-deb --extract "$work/kartoteka_${version}_$target.deb" "$work/deb"
+bash "$source/tests/link_mode.sh" "$work/deb/usr/bin/kartoteka" "$mode"

@@ -24,7 +24,7 @@ install --prefix "$work/prefix"
 DESTDIR=$work/destdir install --prefix /usr
 for prefix in "$work/prefix" "$work/destdir/usr"; do
   "$prefix/bin/kartoteka" | cmp - <("$program")
-  gzip -dc "$prefix/share/man/man1/kartoteka.1.gz" | cmp - "$build/kartoteka.1"
+  cmp "$prefix/share/man/man1/kartoteka.1" "$build/kartoteka.1"
   cmp "$prefix/share/doc/kartoteka/LICENSE" "$source/LICENSE"
 done
 wrong=$(find "$work/prefix" "$work/destdir" -mindepth 1 \( \( -type d ! -perm 0755 \) -o \

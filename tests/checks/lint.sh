@@ -63,7 +63,7 @@ cppcheck)
   ;;
 shellcheck)
   { files '*.sh' && echo .ci/run; } >"$work/files"
-  xargs -d '\n' shellcheck <"$work/files"
+  xargs -d '\n' shellcheck --external-sources <"$work/files"
   ;;
 *)
   echo "lint.sh: no such checker: $tool"

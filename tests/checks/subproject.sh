@@ -13,7 +13,7 @@ cmake --install "$work/build" --prefix "$work/parent"
 diff -u - <(cd "$work/parent" && find . -type f | sort) <<'LIST'
 ./bin/kartoteka
 ./share/doc/kartoteka/LICENSE
-./share/doc/kartoteka/changelog.gz
+./share/doc/kartoteka/changelog
 ./share/doc/kartoteka/copyright
-./share/man/man1/kartoteka.1.gz
+./share/man/man1/kartoteka.1
 LIST

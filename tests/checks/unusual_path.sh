@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds, tests, installs and packages kartoteka with GENERATOR from a copy
+# Builds, tests, installs and archives kartoteka with GENERATOR from a copy
 # of SOURCE in a folder under WORK whose path has what a shell would read:
 # quotes, an ampersand, parentheses, a '$', spaces and letters outside
 # ASCII; with Ninja, a '#' too, which no make rule can carry.
@@ -19,5 +19,5 @@ cmake --build build --parallel
 ctest --test-dir build --output-on-failure --no-tests=error
 cmake --install build --prefix "$tree/prefix"
 "$tree/prefix/bin/kartoteka" | cmp - <(build/kartoteka)
-(cd build && cpack -G "DEB;TGZ")
-(cd build && sha256sum --check --strict ./*.deb.sha256 ./*.tar.gz.sha256)
+bash packaging/archives.sh build
+(cd build && sha256sum --check --strict ./*.tar.gz.sha256)

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Makes, in the build folder BUILD, the source tarball kartoteka-VERSION.tar.gz
+# and the tarball of the installed tree kartoteka-VERSION-Linux-ARCH.tar.gz
+# (the configuration CONFIG of a multi-config build, stripped), ARCH being
+# Debian's name for the architecture built for, each with a .sha256 that
+# sha256sum -c verifies. Both depend on their files and SOURCE_DATE_EPOCH
+# alone: members sorted by name, owned by root (0/0), dated
+# SOURCE_DATE_EPOCH (the packager's, or the date of the newest entry of
+# debian/changelog), folders and programs 0755, every other file 0644; gzip
+# stores no name or time.
+#
+# The source tarball holds, in a git checkout of its own, the files of the
+# commit checked out (changes and new files are named, and left out; a
+# checkout that git refuses to read is not packed); elsewhere, the tree
+# less every build folder in it (one with a CMakeCache.txt), what CTest
+# leaves, and packages at its top, which are named.
+#   archives.sh BUILD [CONFIG]
+set -euo pipefail
+build=$(realpath "${1:?usage: archives.sh BUILD [CONFIG]}")
+config=${2:-}
+# What configure found, from the build folder's cache.
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+source=$(cached CMAKE_HOME_DIRECTORY)
+name=kartoteka-$(cached CMAKE_PROJECT_VERSION)
+arch=$(cached KARTOTEKA_ARCHITECTURE)
+if [ -z "$source" ] || [ -z "$arch" ]; then
+  echo "archives.sh: $build is not a configured build folder of kartoteka" >&2
+  exit 1
+fi
+export LC_ALL=C
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  command -v dpkg-parsechangelog >/dev/null || {
+    echo "archives.sh: the archives take their date from debian/changelog," \
+      "read by dpkg-parsechangelog (Debian's dpkg-dev): install it, or set" \
+      "SOURCE_DATE_EPOCH" >&2
+    exit 1
+  }
+  SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
+fi
+source_tarball=$build/$name.tar.gz
+binary_tarball=$build/$name-Linux-$arch.tar.gz
+# Nothing of an earlier run is left to pass for this one's.
+rm -f "$source_tarball" "$source_tarball.sha256" "$binary_tarball" \
+  "$binary_tarball.sha256"
+tree=$(mktemp -d)
+trap 'rm -rf "$tree"' EXIT
+
+# Packs the folder FOLDER of the tree as the tarball TARBALL, with its
+# checksum beside it.
+pack() {
+  local folder=$1 tarball=$2
+  tar -C "$tree" --sort=name --format=gnu --owner=root:0 --group=root:0 \
+    --mtime="@$SOURCE_DATE_EPOCH" --mode=a+rX,u+w,go-w \
+    -cf - "$folder" | gzip -9n >"$tree/packed"
+  mv "$tree/packed" "$tarball"
+  (cd "$(dirname "$tarball")" && sha256sum "${tarball##*/}" >"$tarball.sha256")
+  echo "archives.sh: made $tarball"
+}
+
+mkdir "$tree/$name"
+if [ -e "$source/.git" ]; then
+  changed=$(git -C "$source" status --porcelain 2>&1) || {
+    echo "archives.sh: $source is a git checkout that git does not read," \
+      "so its source tarball is not made: $changed" >&2
+    exit 1
+  }
+  if [ -n "$changed" ]; then
+    echo "archives.sh: warning: the source tarball holds the commit checked" \
+      "out, without these changes and new files:"
+    echo "$changed"
+  fi
+  git -C "$source" archive --format=tar HEAD | tar -x -C "$tree/$name"
+else
+  # Build folders, and the packages a build left at the top.
+  left_out=$(cd "$source" && {
+    find . -mindepth 2 -name CMakeCache.txt -printf '%h\n'
+    find . -mindepth 1 -maxdepth 1 \( -name Testing -o -name '*.deb' -o \
+      -name '*.rpm' -o -name '*.tar.gz' -o -name '*.sha256' \) -printf '%p\n'
+  } | sort -u)
+  excluded=() named=()
+  while read -r path; do
+    [ -z "$path" ] || excluded+=(--exclude="$path") named+=("${path#./}")
+  done <<<"$left_out"
+  if [ "${#named[@]}" -ne 0 ]; then
+    echo "archives.sh: the source tarball leaves out what builds and" \
+      "packaging made: ${named[*]}"
+  fi
+  tar -C "$source" "${excluded[@]}" -cf - . | tar -x -C "$tree/$name"
+  # A read-only tree's copy, which must go when this ends.
+  chmod -R u+w "$tree/$name"
+fi
+pack "$name" "$source_tarball"
+
+installed=$name-Linux-$arch
+cmake --install "$build" ${config:+--config "$config"} --strip \
+  --prefix "$tree/$installed" >/dev/null
+pack "$installed" "$binary_tarball"

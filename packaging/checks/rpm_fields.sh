@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# The RPM in PACKAGES says of itself what the .deb does, as rpm's fields
+# have it, and what the changelog does: rpmlint finds nothing but what
+# packaging/rpmlintrc explains; the summary, description, homepage,
+# packager and version are the .deb's; the changelog is debian/changelog's
+# entries; LICENSE is marked as its licence; it is not relocatable; and it
+# owns its own files and folders, and no folder of the system's.
+#   rpm_fields.sh PACKAGES
+# shellcheck source=packaging/checks/common.sh
+source "$(dirname "$0")/common.sh"
+# Its filter for a static program has nothing to filter in any other.
+mkdir "$work/rpm"
+rpm2cpio "$rpm_package" | (cd "$work/rpm" && cpio -id --quiet)
+unused=()
+[ "$(link_mode_of "$work/rpm/usr/bin/kartoteka")" = static ] ||
+  unused=(--ignore-unused-rpmlintrc)
+rpmlint --config packaging/rpmlint.toml --rpmlintrc packaging/rpmlintrc \
+  "${unused[@]}" "$rpm_package" 2>&1 | tee "$work/rpmlint"
+grep -q ' 0 errors, 0 warnings' "$work/rpmlint" ||
+  fail "rpmlint has errors or warnings for $rpm_package"
+# Such as the spelling check, without its dictionary.
+! grep 'unable to' "$work/rpmlint" || fail "rpmlint left a check out"
+
+field_is() {
+  [ "$(rpm -qp --qf "%{$1}" "$rpm_package")" = "$2" ] ||
+    fail "the RPM's $1 is '$(rpm -qp --qf "%{$1}" "$rpm_package")', not '$2'"
+}
+description=$(dpkg-deb --field "$deb" Description)
+synopsis=${description%%$'\n'*}
+field_is Summary "${synopsis^}"
+field_is Description "$(sed '1d; s/^ //; s/^\.$//' <<<"$description")"
+field_is ARCH "$rpm_arch"
+field_is Group Applications/Productivity
+field_is PREFIXES '(none)'
+field_is URL "$(dpkg-deb --field "$deb" Homepage)"
+field_is Packager "$(dpkg-deb --field "$deb" Maintainer)"
+field_is Version "$(dpkg-deb --field "$deb" Version)"
+# Each entry of the changelog, as an RPM's changelog has it.
+count=$(dpkg-parsechangelog -l debian/changelog --all -S Version | tr -d , | wc -w)
+for ((entry = 0; entry < count; entry++)); do
+  parsed() {
+    dpkg-parsechangelog -l debian/changelog --offset "$entry" --count 1 -S "$1"
+  }
+  stamp=$(parsed Timestamp)
+  printf '* %s %s - %s-1\n' "$(date -u -d "@$stamp" '+%a %b %d %Y')" \
+    "$(parsed Maintainer)" "$(parsed Version)"
+  parsed Changes | sed '1,3d; s/^  \* /- /; s/^    /  /'
+  echo
+done >"$work/changelog"
+diff -u "$work/changelog" <(rpm -qp --changelog "$rpm_package") ||
+  fail "the RPM's changelog is not debian/changelog's"
+[[ $(rpm -qpL "$rpm_package") == */LICENSE ]] ||
+  fail "the RPM marks '$(rpm -qpL "$rpm_package")' as its licence, not LICENSE"
+rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm_package" |
+  sed "s|/kartoteka-$version|/kartoteka-VERSION|" |
+  sort -k 2 >"$work/files"
+diff -u - "$work/files" <<'FILES' || fail "the RPM holds other files than these"
+-rwxr-xr-x /usr/bin/kartoteka
+drwxr-xr-x /usr/share/doc/kartoteka
+-rw-r--r-- /usr/share/doc/kartoteka/changelog
+-rw-r--r-- /usr/share/doc/kartoteka/copyright
+drwxr-xr-x /usr/share/licenses/kartoteka-VERSION
+-rw-r--r-- /usr/share/licenses/kartoteka-VERSION/LICENSE
+-rw-r--r-- /usr/share/man/man1/kartoteka.1.gz
+FILES
+echo "$rpm_package: the .deb's fields, the changelog, its licence and its own files"
