@@ -24,7 +24,7 @@ expect() {
     shift
   done
   shift
-  out=$("${runner[@]}" bash -s -- "$@" <"$needs" 2>&1) || got=$?
+  out=$("${runner[@]}" bash -s -- "$@" <"$needs" 2>/dev/null) || got=$?
   if [ "$got" -ne "$status" ] || [ "${out%%$'\n'*}" != "$said" ]; then
     echo "$name: status $got, said '$out'; expected $status, '$said'"
     failed=1
