@@ -8,7 +8,10 @@
 #   shared   everything shared, as a distribution links.
 #
 # Where the toolchain cannot link a static PIE, configure says why and
-# links as runtime instead.
+# links as runtime instead. A Windows program is linked static whatever
+# KARTOTEKA_LINK says: it then needs no DLL that Windows does not have, and
+# the linker makes its addresses random (dynamic base, high entropy on
+# x86-64) and its data not executable (NX) by itself.
 
 set(KARTOTEKA_LINK
     static
@@ -38,7 +41,9 @@ ${CMAKE_EXE_LINKER_FLAGS_${type}}|${CMAKE_SYSROOT}|\
 ${CMAKE_CROSSCOMPILING_EMULATOR}")
 string(SUBSTRING "${key}" 0 16 key)
 set(verdict KARTOTEKA_STATIC_PIE_${key})
-if(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED CACHE{${verdict}})
+if(WIN32)
+  set(KARTOTEKA_LINK_MODE static)
+elseif(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED CACHE{${verdict}})
   set(check check_cxx_source_runs)
   if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
     set(check check_cxx_source_compiles)
@@ -91,14 +96,16 @@ if(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED CACHE{${verdict}})
     set(KARTOTEKA_LINK_MODE runtime)
   endif()
 endif()
-if(KARTOTEKA_LINK STREQUAL "static")
+if(WIN32)
+  set(KARTOTEKA_STATIC_OPTIONS -static)
+elseif(KARTOTEKA_LINK STREQUAL "static")
   set(KARTOTEKA_STATIC_OPTIONS "$CACHE{${verdict}}")
 endif()
 
 # Everything that may go into a static PIE is built for one, libraries and
 # objects included: a compiler that does not make PIEs by default would
 # otherwise leave code that cannot be linked into it.
-if(KARTOTEKA_LINK_MODE STREQUAL "static")
+if(KARTOTEKA_LINK_MODE STREQUAL "static" AND NOT WIN32)
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 endif()
 
@@ -107,10 +114,15 @@ endif()
 # and no part of the C++ run-time's exception support is linked in. In
 # every mode the relocated data is made read-only once the relocations are
 # done (RELRO), as Debian builds programs: most linkers do that by default,
-# MIPS's does not.
+# MIPS's does not. A Windows program carries no link time in its header,
+# so that the same source gives the same bytes.
 function(kartoteka_link target)
   target_compile_options(${target} PRIVATE -fno-exceptions)
-  target_link_options(${target} PRIVATE "LINKER:-z,relro")
+  if(WIN32)
+    target_link_options(${target} PRIVATE "LINKER:--no-insert-timestamp")
+  else()
+    target_link_options(${target} PRIVATE "LINKER:-z,relro")
+  endif()
   if(KARTOTEKA_LINK_MODE STREQUAL "static")
     target_link_options(${target} PRIVATE ${KARTOTEKA_STATIC_OPTIONS})
   elseif(KARTOTEKA_LINK_MODE STREQUAL "runtime")

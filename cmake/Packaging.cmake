@@ -6,8 +6,11 @@
 # build only: a parent project packages itself.
 
 # Debian's name for the architecture: the toolchain file's, or this
-# machine's.
+# machine's; for Windows, windows- and the processor.
 set(architecture "${KARTOTEKA_DEBIAN_ARCH}")
+if(WIN32)
+  set(architecture "windows-${CMAKE_SYSTEM_PROCESSOR}")
+endif()
 if(NOT architecture)
   execute_process(
     COMMAND dpkg --print-architecture

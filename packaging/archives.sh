@@ -3,7 +3,8 @@
 # and the tarball of the installed tree kartoteka-VERSION-Linux-ARCH.tar.gz
 # (the configuration CONFIG of a multi-config build, stripped), ARCH being
 # Debian's name for the architecture built for, each with a .sha256 that
-# sha256sum -c verifies. Both depend on their files and SOURCE_DATE_EPOCH
+# sha256sum -c verifies; for Windows, instead of the tarball, the zip
+# kartoteka-VERSION-windows-PROCESSOR.zip. Both depend on their files and SOURCE_DATE_EPOCH
 # alone: members sorted by name, owned by root (0/0), dated
 # SOURCE_DATE_EPOCH (the packager's, or the date of the newest entry of
 # debian/changelog), folders and programs 0755, every other file 0644; gzip
@@ -36,12 +37,13 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     exit 1
   }
   SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
+  # For the tools too: the strip of a Windows program dates its header.
+  export SOURCE_DATE_EPOCH
 fi
 source_tarball=$build/$name.tar.gz
 binary_tarball=$build/$name-Linux-$arch.tar.gz
 # Nothing of an earlier run is left to pass for this one's.
-rm -f "$source_tarball" "$source_tarball.sha256" "$binary_tarball" \
-  "$binary_tarball.sha256"
+rm -f "$build/$name".* "$build/$name"-*.{tar.gz,zip}{,.sha256}
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
 
@@ -91,7 +93,28 @@ else
 fi
 pack "$name" "$source_tarball"
 
-installed=$name-Linux-$arch
+installed=$tree/installed
 cmake --install "$build" ${config:+--config "$config"} --strip \
-  --prefix "$tree/$installed" >/dev/null
-pack "$installed" "$binary_tarball"
+  --prefix "$installed" >/dev/null
+if [[ $arch != windows-* ]]; then
+  mv "$installed" "$tree/$name-Linux-$arch"
+  pack "$name-Linux-$arch" "$binary_tarball"
+  exit
+fi
+
+# For Windows, a zip of the program, its licence and how to run it, dated
+# in UTC (zip keeps local times), in that order, without Unix owners or
+# times of its own.
+zip=$build/$name-$arch.zip
+folder=$tree/zip
+mkdir "$folder"
+cp "$installed/bin/kartoteka.exe" "$folder/"
+cp "$installed/share/doc/kartoteka/copyright" "$folder/LICENSE.txt"
+cp "$source/packaging/README.windows.txt" "$folder/README.txt"
+chmod 0644 "$folder"/*.txt
+chmod 0755 "$folder/kartoteka.exe"
+touch -d "@$SOURCE_DATE_EPOCH" "$folder"/*
+(cd "$folder" && TZ=UTC0 zip -X -9 -q "$tree/packed.zip" kartoteka.exe LICENSE.txt README.txt)
+mv "$tree/packed.zip" "$zip"
+(cd "$build" && sha256sum "${zip##*/}" >"$zip.sha256")
+echo "archives.sh: made $zip"

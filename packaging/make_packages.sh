@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes every package of the clone in the current folder, as packagers
 # do, into build/: the .deb (and its -dbgsym) with dpkg-buildpackage, the
-# source tarball and the tarball of the installed tree with archives.sh,
-# and the RPM with rpmbuild from that source
+# source tarball and the tarball of the installed tree with archives.sh
+# from dpkg-buildpackage's build folder, and the RPM with rpmbuild from that source
 # tarball. With TARGET, a Debian architecture of cmake/DebianTargets.cmake,
 # each is made for it (no RPM where rpm's name for it is "-"); with
 # DEB_BUILD_OPTIONS=nocheck, without running the tests. First it notes what
@@ -46,13 +46,11 @@ value() {
 }
 version=$(dpkg-parsechangelog -S Version)
 deb=(-us -uc -b -jauto)
-archives=(-DKARTOTEKA_BUILD_TESTS=OFF)
 rpm=(--nodeps --define "_topdir $PWD/build/rpmbuild" --define "_tmppath $TMPDIR")
 [[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || rpm+=(--nocheck)
 rpm_arch=$(uname -m)
 if [ -n "$target" ]; then
   deb+=(-a "$target")
-  archives+=(--preset "$target")
   rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
   link=$(value KARTOTEKA_EXPECTED_LINK_MODE)
   rpm+=(--target "$rpm_arch" --define "kartoteka_debian_arch $target"
@@ -62,10 +60,10 @@ fi
 # dpkg-buildpackage writes its files beside the tree.
 dpkg-buildpackage "${deb[@]}"
 mv ../kartoteka_* ../kartoteka-dbgsym_* build/
-cmake -S . -B build/archives "${archives[@]}"
-cmake --build build/archives --target kartoteka --parallel
-bash packaging/archives.sh build/archives
-mv build/archives/kartoteka-*.tar.gz* build/
+# The archives of the build dpkg-buildpackage made.
+obj=obj-$(dpkg-architecture ${target:+-a "$target"} -qDEB_HOST_GNU_TYPE 2>/dev/null)
+bash packaging/archives.sh "$obj"
+mv "$obj"/kartoteka-*.tar.gz* build/
 if [ "$rpm_arch" != - ]; then
   rpmbuild -tb "${rpm[@]}" "build/kartoteka-$version.tar.gz"
   mv build/rpmbuild/RPMS/*/kartoteka-*.rpm build/

@@ -3,6 +3,10 @@
 #include "temp_file.hpp"
 
 #include <unistd.h>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -55,7 +59,16 @@ private:
 std::string capture_stdout(const std::function<void()> &call) {
   const TempFile file = temp_file();
   StdoutTo to_file(file.get());
+#ifdef _WIN32
+  // The text as the call writes it: Windows' C run-time would write each
+  // line end as CR LF, which the tests of the whole program look for.
+  const int mode = _setmode(STDOUT_FILENO, _O_BINARY);
   call();
+  (void)std::fflush(stdout);
+  (void)_setmode(STDOUT_FILENO, mode);
+#else
+  call();
+#endif
   to_file.restore();
   return read_all(file.get());
 }

@@ -27,6 +27,19 @@ namespace {
 
 const std::string nine_lines = NINE_LINES;
 
+// What a program that writes text with "\n" line ends leaves in a file
+// through its standard streams: on Windows, the C run-time writes each one
+// as CR LF, as every console program there does.
+std::string as_written(std::string text) {
+#ifdef _WIN32
+  for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos;
+       at += 2) {
+    text.insert(at, 1, '\r');
+  }
+#endif
+  return text;
+}
+
 struct RunCase {
   // cppcheck-suppress unusedStructMember ; read by CaseName, a template
   const char *name;
@@ -39,7 +52,7 @@ class ProgramRun : public testing::TestWithParam<RunCase> {};
 TEST_P(ProgramRun, WritesTheNineLinesAndSucceeds) {
   const RunCase &c = GetParam();
   const Outcome run = run_program(KARTOTEKA_PATH, c.args, c.env, Output::File);
-  EXPECT_EQ(run.out, nine_lines);
+  EXPECT_EQ(run.out, as_written(nine_lines));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
@@ -61,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramRun, testing::ValuesIn(run_cases),
 // environment: without a decimal comma there, the run below would show
 // nothing.
 TEST(ProgramLocale, DecimalCommaLocaleIsIgnored) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the test locale is made for glibc's LOCPATH, which "
+                  "Windows has not";
+#endif
   const std::vector<std::string> env = {
       "LOCPATH=" TEST_LOCALES, "LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"};
   const Outcome probe =
@@ -75,6 +92,14 @@ TEST(ProgramLocale, DecimalCommaLocaleIsIgnored) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
+
+#ifdef _WIN32
+// Windows' C run-time has these under another name; an empty value unsets.
+int setenv(const char *name, const char *value, int /*overwrite*/) {
+  return _putenv_s(name, value);
+}
+int unsetenv(const char *name) { return _putenv_s(name, ""); }
+#endif
 
 // Sets an environment variable, or unsets it for a null value, for as long
 // as this lives, and then puts back what was there.
@@ -136,8 +161,8 @@ TEST_P(ProgramFailure, ReportsOnStandardErrorAndFails) {
     GTEST_SKIP() << why;
   }
   const Outcome run = run_program(c.program, {}, c.env, c.output);
-  EXPECT_EQ(run.out, c.out);
-  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.out, as_written(c.out));
+  EXPECT_EQ(run.err, as_written(c.err));
   EXPECT_EQ(run.status, 1);
 }
 

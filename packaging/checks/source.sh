@@ -2,7 +2,7 @@
 # The source tarball of PACKAGES: it holds exactly the files of the commit
 # the packages were made from, under kartoteka-VERSION/; unpacked where no
 # git can be asked and no network reached, the README's commands build and
-# test it, and its archives are the same bytes again; read-only, with a
+# test it, and its archives are the same bytes as the checkout's; read-only, with a
 # build folder and a package left in it, and archived by another user from
 # a build folder elsewhere, it gives the same source tarball and names
 # what it left out. In a checkout, a new file is named and left out, and a
@@ -38,6 +38,9 @@ archives() {
   }
 }
 
+# The archives of the checkout, built as the README says.
+cmake -S "$tree" -B "$work/checkout-build" >/dev/null
+archives "$work/log" "$tree" "$work/checkout-build"
 mkdir "$work/unpacked"
 tar -xzf "$source_tarball" -C "$work/unpacked"
 offline=(unshare --net)
@@ -50,7 +53,7 @@ offline=(unshare --net)
   "${offline[@]}" ctest --test-dir build --output-on-failure --no-tests=error
   archives "$work/log" . build "${offline[@]}"
   for file in "${tarball##*/}" "${source_tarball##*/}"; do
-    cmp "build/$file" "$packages/$file" ||
+    cmp "build/$file" "$work/checkout-build/$file" ||
       fail "$file made from the unpacked source differs"
     echo "the same from the unpacked source: $file"
   done

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Configures, builds and runs every test of a copy of SOURCE in a folder
-# under WORK whose path has letters outside ASCII, in each of the locales
+# Configures and builds a copy of SOURCE in a folder under WORK whose path
+# has letters outside ASCII, and runs every test in each of the locales
 # a user may have: LANG unset and LC_ALL=C, a locale that is not installed,
 # and the Czech one with its decimal comma (built by the tests themselves,
 # so only LANG names it here). Nothing the tests do may depend on it. In
@@ -12,20 +12,20 @@ here=$(dirname "$0")
 rm -rf "$work"
 tree="$work/čtvrť/kartoteka"
 "$here/copy_source.sh" "$source" "$tree"
+# in_locale LOCALE COMMAND...: COMMAND in LOCALE, with LANG unset.
+in_locale() { env -u LANG -u LANGUAGE LC_ALL="$1" "${@:2}"; }
+in_locale C cmake -S "$tree" -B "$work/čtvrť/build" >/dev/null
+in_locale C cmake --build "$work/čtvrť/build" --parallel >/dev/null
 for locale in C et_EE.UTF-8 cs_CZ.UTF-8; do
   echo "== LC_ALL=$locale, LANG unset"
-  # shellcheck disable=SC2016 # expanded by the inner bash
-  env -u LANG -u LANGUAGE LC_ALL="$locale" bash -c '
-    cmake -S "$1" -B "$2" >/dev/null &&
-      cmake --build "$2" --parallel >/dev/null &&
-      ctest --test-dir "$2" --output-on-failure --no-tests=error' \
-    bash "$tree" "$work/čtvrť/build-$locale"
+  in_locale "$locale" ctest --test-dir "$work/čtvrť/build" \
+    --output-on-failure --no-tests=error
 done
 echo "== every package, LC_ALL=C, LANG unset"
 git -C "$tree" init --quiet
 git -C "$tree" add -A
 git -C "$tree" -c user.name=check -c user.email=check@localhost \
   commit --quiet -m "The source tree as the check found it"
-(cd "$tree" && env -u LANG -u LANGUAGE LC_ALL=C DEB_BUILD_OPTIONS=nocheck \
+(cd "$tree" && in_locale C env DEB_BUILD_OPTIONS=nocheck \
   bash packaging/make_packages.sh)
 ls "$tree"/build/kartoteka[-_]*

@@ -41,7 +41,9 @@ clang-format)
   xargs -d '\n' clang-format --dry-run -Werror <"$work/files"
   ;;
 clang-tidy)
-  files '*.cpp' >"$work/files"
+  # Those a native build compiles: the Windows one the MinGW-w64 compiler
+  # checks, its warnings errors in the Windows presets.
+  files '*.cpp' | { grep -v '_windows[.]cpp$' || true; } >"$work/files"
   cmake -S . -B "$work/clang" -DCMAKE_CXX_COMPILER=clang++ \
     -DKARTOTEKA_LINK=runtime -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
   status=0

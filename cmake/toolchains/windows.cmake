@@ -1,0 +1,24 @@
+# Windows, x86-64 or x86 as KARTOTEKA_WINDOWS_ARCH says (x86_64 or i686;
+# each Windows preset gives its own), with Debian's MinGW-w64 cross
+# compiler (g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix), and Wine
+# (wine, and wine32:i386 for x86), which runs what it builds, for the
+# tests: with its prefix in the build folder, made by the tests on first
+# use, and nothing of its own on standard error.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KARTOTEKA_WINDOWS_ARCH)
+if(NOT KARTOTEKA_WINDOWS_ARCH MATCHES "^(x86_64|i686)$")
+  message(FATAL_ERROR "kartoteka: KARTOTEKA_WINDOWS_ARCH is "
+                      "'${KARTOTEKA_WINDOWS_ARCH}', not x86_64 or i686")
+endif()
+set(triplet "${KARTOTEKA_WINDOWS_ARCH}-w64-mingw32")
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR "${KARTOTEKA_WINDOWS_ARCH}")
+set(CMAKE_C_COMPILER "${triplet}-gcc-posix")
+set(CMAKE_CXX_COMPILER "${triplet}-g++-posix")
+set(CMAKE_RC_COMPILER "${triplet}-windres")
+set(CMAKE_FIND_ROOT_PATH "/usr/${triplet}")
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_CROSSCOMPILING_EMULATOR env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine"
+                                  WINEDEBUG=-all wine)

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds SOURCE for Windows on the processor ARCH (x86_64 or i686) with
+# its preset in WORK, runs every test under Wine, and makes its zip: the
+# tests skipped are exactly those that need what only Linux has, the zip
+# holds the program, its licence and how to run it, and a second build in
+# another folder, under another umask, a clock a day ahead and (as root)
+# another user, gives the same zip byte for byte. Exits 77 (skipped) where
+# the compiler or Wine is not installed.
+set -euo pipefail
+usage="usage: windows.sh SOURCE ARCH WORK"
+source=${1:?$usage}
+arch=${2:?$usage}
+work=${3:?$usage}
+for tool in "$arch-w64-mingw32-g++-posix" wine; do
+  command -v "$tool" >/dev/null || {
+    echo "$tool is not installed"
+    exit 77
+  }
+done
+rm -rf "$work"
+mkdir -p "$work"
+# Builds the copy TREE in its folder build, tested when a last word says.
+build() {
+  cmake -S "$1" --preset "windows-$arch" -B "$1/build" >/dev/null
+  cmake --build "$1/build" --parallel >/dev/null
+  bash "$1/packaging/archives.sh" "$1/build"
+}
+bash "$source/tests/checks/copy_source.sh" "$source" "$work/first"
+build "$work/first"
+ctest --test-dir "$work/first/build" --parallel "$(nproc)" --output-on-failure \
+  --no-tests=error |
+  tee "$work/tests.log"
+grep -E '\((Skipped|Disabled)\)$' "$work/tests.log" | sed 's/^[^-]*- //' |
+  sort >"$work/skipped"
+diff -u - "$work/skipped" <<'SKIPPED' || {
+Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFull (Skipped)
+Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFullNoMemoryAndCloseFails (Skipped)
+Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputTerminalHungUp (Skipped)
+Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputTerminalHungUpAndNoMemory (Skipped)
+Failures/ProgramFailure.ReportsOnStandardErrorAndFails/UnbufferedOutputDeviceFull (Skipped)
+Failures/ProgramFailure.ReportsOnStandardErrorAndFails/UnbufferedOutputTerminalHungUp (Skipped)
+ProgramLocale.DecimalCommaLocaleIsIgnored (Skipped)
+SKIPPED
+  echo "skipped on Windows: other tests than those that need Linux"
+  exit 1
+}
+
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+zip=kartoteka-$version-windows-$arch.zip
+(cd "$work/first/build" && sha256sum --check --strict "$zip.sha256")
+unzip -Z1 "$work/first/build/$zip" | diff -u <(printf '%s\n' kartoteka.exe \
+  LICENSE.txt README.txt) - || {
+  echo "$zip holds other files"
+  exit 1
+}
+
+# The second build: another folder, umask, clock and, as root, user.
+second=$work/second/other-folder
+bash "$source/tests/checks/copy_source.sh" "$source" "$second"
+as=()
+uid=$(id -u)
+if [ "$uid" -eq 0 ]; then
+  chown -R nobody:nogroup "$work/second"
+  chmod 711 "$work"
+  as=(setpriv --reuid=nobody --regid=nogroup --clear-groups
+    env HOME="$work/second" TMPDIR="$work/second")
+fi
+(umask 002 && "${as[@]}" faketime -f +1d bash -c \
+  "$(declare -f build); arch=$arch; build '$second'")
+if ! cmp "$work/first/build/$zip" "$second/build/$zip"; then
+  diffoscope "$work/first/build/$zip" "$second/build/$zip" || true
+  echo "$zip differs between the two builds"
+  exit 1
+fi
+echo "$zip: the same from two builds"

@@ -1,0 +1,144 @@
+// The child process helper on Windows: CreateProcess with the standard
+// handles given, a command line quoted as the C run-time splits it, and an
+// environment block of its own.
+#include "child_process.hpp"
+
+#include "temp_file.hpp"
+
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <system_error>
+
+namespace {
+[[noreturn]] void fail(const char *what) {
+  throw std::system_error(static_cast<int>(GetLastError()),
+                          std::system_category(), what);
+}
+
+// A handle, closed when this goes.
+class Handle {
+public:
+  explicit Handle(HANDLE handle) : handle_(handle) {}
+  ~Handle() {
+    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) {
+      CloseHandle(handle_);
+    }
+  }
+  Handle(const Handle &) = delete;
+  Handle &operator=(const Handle &) = delete;
+  Handle(Handle &&) = delete;
+  Handle &operator=(Handle &&) = delete;
+  [[nodiscard]] HANDLE get() const { return handle_; }
+
+private:
+  HANDLE handle_;
+};
+
+// The handle of file, which the child inherits.
+HANDLE inherited(std::FILE *file) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): what the C run-time gives
+  auto *handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+  if (SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT) ==
+      0) {
+    fail("SetHandleInformation");
+  }
+  return handle;
+}
+
+// One argument as the C run-time's command-line parser takes it back:
+// quoted where it is empty or has blanks or quotes, with the backslashes
+// before a quote, or before the closing one, doubled.
+std::string quoted(const std::string &argument) {
+  if (!argument.empty() &&
+      argument.find_first_of(" \t\n\v\"") == std::string::npos) {
+    return argument;
+  }
+  std::string result = "\"";
+  std::size_t backslashes = 0;
+  for (const char c : argument) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    result.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    result.push_back(c);
+  }
+  result.append(2 * backslashes, '\\');
+  result.push_back('"');
+  return result;
+}
+} // namespace
+
+std::string unavailable(Output output) {
+  switch (output) {
+  case Output::DevFull:
+    return "Windows has no /dev/full, a device on which every write fails";
+  case Output::HungUpTerminal:
+    return "Windows has no pseudo-terminal whose other side can hang up";
+  default:
+    return "";
+  }
+}
+
+Outcome run_program(const std::string &path, std::vector<std::string> args,
+                    std::vector<std::string> env, Output output) {
+  const TempFile out = temp_file();
+  const TempFile err = temp_file();
+  SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+  const Handle input(CreateFileA("NUL", GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 &inheritable, OPEN_EXISTING, 0, nullptr));
+  if (input.get() == INVALID_HANDLE_VALUE) {
+    fail("NUL");
+  }
+
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = input.get();
+  startup.hStdError = inherited(err.get());
+  switch (output) {
+  case Output::File:
+    startup.hStdOutput = inherited(out.get());
+    break;
+  case Output::SharedWithErr:
+    startup.hStdOutput = inherited(out.get());
+    startup.hStdError = startup.hStdOutput;
+    break;
+  case Output::Closed:
+    startup.hStdOutput = nullptr;
+    break;
+  case Output::DevFull:
+  case Output::HungUpTerminal:
+    throw std::logic_error(unavailable(output));
+  }
+
+  std::string command_line = quoted(path);
+  for (const std::string &argument : args) {
+    command_line += ' ' + quoted(argument);
+  }
+  // Each variable ends in a NUL, and the block in one more.
+  std::string block;
+  env = child_environment(std::move(env));
+  for (const std::string &variable : env) {
+    block += variable + '\0';
+  }
+  block += std::string(block.empty() ? 2 : 1, '\0');
+
+  PROCESS_INFORMATION process{};
+  if (CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE,
+                     0, block.data(), nullptr, &startup, &process) == 0) {
+    fail(path.c_str());
+  }
+  const Handle child(process.hProcess);
+  const Handle thread(process.hThread);
+  DWORD status = 0;
+  if (WaitForSingleObject(child.get(), INFINITE) != WAIT_OBJECT_0 ||
+      GetExitCodeProcess(child.get(), &status) == 0) {
+    fail("GetExitCodeProcess");
+  }
+  return {static_cast<int>(status), read_all(out.get()), read_all(err.get())};
+}
