@@ -19,9 +19,10 @@ for tool in "$arch-w64-mingw32-g++-posix" wine; do
 done
 rm -rf "$work"
 mkdir -p "$work"
-# Builds the copy TREE in its folder build, tested when a last word says.
+# Builds the copy TREE in its folder build, with the options after it, and
+# makes its archives.
 build() {
-  cmake -S "$1" --preset "windows-$arch" -B "$1/build" >/dev/null
+  cmake -S "$1" --preset "windows-$arch" -B "$1/build" "${@:2}" >/dev/null
   cmake --build "$1/build" --parallel >/dev/null
   bash "$1/packaging/archives.sh" "$1/build"
 }
@@ -54,19 +55,22 @@ unzip -Z1 "$work/first/build/$zip" | diff -u <(printf '%s\n' kartoteka.exe \
   exit 1
 }
 
-# The second build: another folder, umask, clock and, as root, user.
-second=$work/second/other-folder
+# The second build, of the program alone: another folder, umask, clock
+# and, as root, user, in /tmp, where that user can reach.
+elsewhere=$(mktemp -d -p /tmp)
+trap 'rm -rf "$elsewhere"' EXIT
+second=$elsewhere/other-folder
 bash "$source/tests/checks/copy_source.sh" "$source" "$second"
-as=()
+mkdir "$elsewhere/home"
+as=(env HOME="$elsewhere/home" TMPDIR="$elsewhere/home")
 uid=$(id -u)
 if [ "$uid" -eq 0 ]; then
-  chown -R nobody:nogroup "$work/second"
-  chmod 711 "$work"
-  as=(setpriv --reuid=nobody --regid=nogroup --clear-groups
-    env HOME="$work/second" TMPDIR="$work/second")
+  chmod 711 "$elsewhere"
+  chown -R nobody:nogroup "$second" "$elsewhere/home"
+  as=(setpriv --reuid=nobody --regid=nogroup --clear-groups "${as[@]}")
 fi
 (umask 002 && "${as[@]}" faketime -f +1d bash -c \
-  "$(declare -f build); arch=$arch; build '$second'")
+  "$(declare -f build); arch=$arch; build '$second' -DKARTOTEKA_BUILD_TESTS=OFF")
 if ! cmp "$work/first/build/$zip" "$second/build/$zip"; then
   diffoscope "$work/first/build/$zip" "$second/build/$zip" || true
   echo "$zip differs between the two builds"
