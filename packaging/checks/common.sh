@@ -30,6 +30,10 @@ needs_root() {
   fi
 }
 
+# The copy of the source tree the packages were made from, a checkout of
+# its own, in a folder with letters outside ASCII (see packages.sh).
+tree=$packages/čtvrť/kartoteka
+
 # The release, from debian/changelog, the one changelog: its version, and
 # its date as seconds since the epoch.
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)

@@ -7,7 +7,7 @@
 # shellcheck source=packaging/checks/common.sh
 source "$(dirname "$0")/common.sh"
 build=$work/build
-cmake -S "$packages/tree/kartoteka" -B "$build" -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
+cmake -S "$tree" -B "$build" -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target kartoteka >/dev/null
 bash packaging/archives.sh "$build" >/dev/null
 if TMPDIR=$work/missing bash packaging/archives.sh "$build" >"$work/log" 2>&1; then

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes every package into PACKAGES, from a copy of the source tree as it
 # is (committed in a checkout of its own, so that the source tarball is
-# git's), with make_packages.sh, as packagers do, the tests run: the .deb,
+# git's, in a folder with letters outside ASCII, in the C locale), with
+# make_packages.sh, as packagers do, the tests run: the .deb,
 # the RPM, the source tarball and the tarball of the installed tree. Their
 # checksums hold, and each one's program writes the nine lines (through
 # the target's emulator, for KARTOTEKA_TARGET; see common.sh). The other
@@ -12,13 +13,15 @@ rm -rf "${1:?usage: packages.sh PACKAGES}"
 mkdir -p "$1"
 # shellcheck source=packaging/checks/common.sh
 source "$(dirname "$0")/common.sh"
-tree=$packages/tree/kartoteka
 bash tests/checks/copy_source.sh "$top" "$tree"
 git -C "$tree" init --quiet
 git -C "$tree" add -A
 git -C "$tree" -c user.name=check -c user.email=check@localhost \
   commit --quiet -m "The source tree as the check found it"
-(cd "$tree" && bash packaging/make_packages.sh ${KARTOTEKA_TARGET:+"$KARTOTEKA_TARGET"})
+# In the C locale, with LANG unset: the folder's letters must not need
+# another.
+(cd "$tree" && env -u LANG -u LANGUAGE LC_ALL=C \
+  bash packaging/make_packages.sh ${KARTOTEKA_TARGET:+"$KARTOTEKA_TARGET"})
 mv "$tree"/build/kartoteka[-_]* "$packages/"
 (cd "$packages" && sha256sum --check --strict ./*.sha256)
 

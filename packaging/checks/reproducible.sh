@@ -16,7 +16,6 @@
 # shellcheck source=packaging/checks/common.sh
 source "$(dirname "$0")/common.sh"
 needs_root "it builds as another user in namespaces of its own"
-tree=$packages/tree/kartoteka
 export DEB_BUILD_OPTIONS=nocheck
 files=("kartoteka_${version}_$arch.deb" "kartoteka-dbgsym_${version}_$arch.deb"
   "${rpm_package##*/}" "${tarball##*/}" "${source_tarball##*/}")

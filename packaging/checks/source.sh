@@ -12,7 +12,6 @@
 # shellcheck source=packaging/checks/common.sh
 source "$(dirname "$0")/common.sh"
 needs_root "it archives as another user and builds without a network"
-tree=$packages/tree/kartoteka
 top_folder=kartoteka-$version/
 tar -tzf "$source_tarball" >"$work/entries"
 grep -qv "^$top_folder" "$work/entries" &&

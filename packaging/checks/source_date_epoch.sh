@@ -7,7 +7,7 @@
 # shellcheck source=packaging/checks/common.sh
 source "$(dirname "$0")/common.sh"
 later=$((epoch + 86400))
-git clone --quiet "$packages/tree/kartoteka" "$work/kartoteka"
+git clone --quiet "$tree" "$work/kartoteka"
 (cd "$work/kartoteka" && SOURCE_DATE_EPOCH=$later DEB_BUILD_OPTIONS=nocheck \
   bash packaging/make_packages.sh) >"$work/log" 2>&1 ||
   { cat "$work/log"; fail "the packages could not be made with SOURCE_DATE_EPOCH"; }

@@ -3,8 +3,9 @@
 # has letters outside ASCII, and runs every test in each of the locales
 # a user may have: LANG unset and LC_ALL=C, a locale that is not installed,
 # and the Czech one with its decimal comma (built by the tests themselves,
-# so only LANG names it here). Nothing the tests do may depend on it. In
-# the C locale, every package is made there too, without the tests.
+# so only LANG names it here). Nothing the tests do may depend on it.
+# (Release.Packages makes every package in such a folder, in the C
+# locale.)
 set -euo pipefail
 source=${1:?usage: any_locale.sh SOURCE WORK}
 work=${2:?usage: any_locale.sh SOURCE WORK}
@@ -21,11 +22,3 @@ for locale in C et_EE.UTF-8 cs_CZ.UTF-8; do
   in_locale "$locale" ctest --test-dir "$work/čtvrť/build" \
     --output-on-failure --no-tests=error
 done
-echo "== every package, LC_ALL=C, LANG unset"
-git -C "$tree" init --quiet
-git -C "$tree" add -A
-git -C "$tree" -c user.name=check -c user.email=check@localhost \
-  commit --quiet -m "The source tree as the check found it"
-(cd "$tree" && in_locale C env DEB_BUILD_OPTIONS=nocheck \
-  bash packaging/make_packages.sh)
-ls "$tree"/build/kartoteka[-_]*
