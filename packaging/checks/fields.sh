@@ -41,7 +41,7 @@ runtime)
 esac
 [[ $licence != *LGPL* ]] || [[ $copyright == *"GNU C Library"*LGPL-2.1* ]] ||
   fail "the copyright file of $deb does not name the C library's licence"
-[[ $copyright == *libstdc++*"GCC Runtime Library Exception"* ]] ||
+[[ $copyright == *libgcc*"GCC Runtime Library Exception"* ]] ||
   fail "the copyright file of $deb does not name the GCC run-time's licence"
 [[ $licence == *LGPL* ]] || [[ $copyright != *"GNU C Library"* ]] ||
   fail "the copyright file of $deb names the C library, which it does not hold"
