@@ -4,8 +4,9 @@
 # source tarball and the tarball of the installed tree with archives.sh
 # from dpkg-buildpackage's build folder, and the RPM with rpmbuild from that source
 # tarball. With TARGET, a Debian architecture of cmake/DebianTargets.cmake,
-# each is made for it (no RPM where rpm's name for it is "-"); with
-# DEB_BUILD_OPTIONS=nocheck, without running the tests. First it notes what
+# each is made for it (no RPM where rpm's name for it is "-"; its tests
+# run in the .deb's build alone); with DEB_BUILD_OPTIONS=nocheck, without
+# building or running the tests. First it notes what
 # the build runs under, in a new file in the folder KARTOTEKA_CONDITIONS
 # (build/ when unset), so that a check can see that a condition it meant to
 # vary did vary.
@@ -47,14 +48,15 @@ value() {
 version=$(dpkg-parsechangelog -S Version)
 deb=(-us -uc -b -jauto)
 rpm=(--nodeps --define "_topdir $PWD/build/rpmbuild" --define "_tmppath $TMPDIR")
-[[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || rpm+=(--nocheck)
+[[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || rpm+=(--without check)
 rpm_arch=$(uname -m)
 if [ -n "$target" ]; then
   deb+=(-a "$target")
   rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
   link=$(value KARTOTEKA_EXPECTED_LINK_MODE)
+  # The tests ran for the target, under its emulator, in the .deb's build.
   rpm+=(--target "$rpm_arch" --define "kartoteka_debian_arch $target"
-    --define "kartoteka_link $link")
+    --define "kartoteka_link $link" --without check)
 fi
 
 # dpkg-buildpackage writes its files beside the tree.
