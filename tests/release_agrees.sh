@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The newest changelog entry is the release: the project's version, and
-# the RPM spec's, must be its version, and the manual page's date its date. Exits 77 (skipped)
-# where dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
+# the RPM's in packaging/kartoteka.spec, must be its version, and the
+# manual page's date its date. Exits 77 (skipped) where
+# dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
 set -euo pipefail
-usage="usage: release_agrees.sh VERSION CHANGELOG PAGE SPEC"
+usage="usage: release_agrees.sh VERSION CHANGELOG PAGE RPM_SPEC"
 version=${1:?$usage}
 changelog=${2:?$usage}
 page=${3:?$usage}
-spec=${4:?$usage}
+rpm_spec=${4:?$usage}
 command -v dpkg-parsechangelog >/dev/null 2>&1 || {
   echo "dpkg-parsechangelog is not installed"
   exit 77
@@ -17,7 +18,7 @@ newest=$(dpkg-parsechangelog -l "$changelog" -S Version)
   echo "the project is $version, the newest changelog entry $newest"
   exit 1
 }
-specified=$(sed -n 's/^Version: *//p' "$spec")
+specified=$(sed -n 's/^Version: *//p' "$rpm_spec")
 [ "$specified" = "$version" ] || {
   echo "the project is $version, the RPM spec $specified"
   exit 1
