@@ -13,8 +13,8 @@
 # The source tarball holds, in a git checkout of its own, the files of the
 # commit checked out (changes and new files are named, and left out; a
 # checkout that git refuses to read is not packed); elsewhere, the tree
-# less every build folder in it (one with a CMakeCache.txt), what CTest
-# leaves, and packages at its top, which are named.
+# less every build folder in it (one with a CMakeCache.txt), what
+# .gitignore names, and packages at its top, each named.
 #   archives.sh BUILD [CONFIG]
 set -euo pipefail
 build=$(realpath "${1:?usage: archives.sh BUILD [CONFIG]}")
@@ -73,11 +73,18 @@ if [ -e "$source/.git" ]; then
   fi
   git -C "$source" archive --format=tar HEAD | tar -x -C "$tree/$name"
 else
-  # Build folders, and the packages a build left at the top.
+  # Build folders, what .gitignore names (what builds and dpkg-buildpackage
+  # leave in the tree), and the packages a build left at the top.
   left_out=$(cd "$source" && {
     find . -mindepth 2 -name CMakeCache.txt -printf '%h\n'
-    find . -mindepth 1 -maxdepth 1 \( -name Testing -o -name '*.deb' -o \
-      -name '*.rpm' -o -name '*.tar.gz' -o -name '*.sha256' \) -printf '%p\n'
+    sed -n 's|^/\([^#]*[^/]\)/\{0,1\}$|\1|p' .gitignore | while read -r pattern; do
+      # shellcheck disable=SC2086 # the pattern is a glob
+      for path in $pattern; do
+        [ ! -e "$path" ] || echo "./$path"
+      done
+    done
+    find . -mindepth 1 -maxdepth 1 \( -name '*.deb' -o -name '*.rpm' -o \
+      -name '*.tar.gz' -o -name '*.sha256' \) -printf '%p\n'
   } | sort -u)
   excluded=() named=()
   while read -r path; do

@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
 # Makes every package of the clone in the current folder, as packagers
-# do, into build/: the .deb (and its -dbgsym) with dpkg-buildpackage, the
-# source tarball and the tarball of the installed tree with archives.sh
-# from dpkg-buildpackage's build folder, and the RPM with rpmbuild from that source
-# tarball. With TARGET, a Debian architecture of cmake/DebianTargets.cmake,
-# each is made for it (no RPM where rpm's name for it is "-"; its tests
-# run in the .deb's build alone); with DEB_BUILD_OPTIONS=nocheck, without
-# building or running the tests. First it notes what
-# the build runs under, in a new file in the folder KARTOTEKA_CONDITIONS
-# (build/ when unset), so that a check can see that a condition it meant to
-# vary did vary.
+# do, into build/packages/: the .deb (and its -dbgsym) with
+# dpkg-buildpackage, the RPM with rpmbuild from the source tarball, and
+# with archives.sh the source tarball and the tarball of the installed
+# tree, from a default build of its own, so that the tarball's program
+# is self-contained while the distributions' packages load the system's C
+# library. With TARGET, a Debian architecture of cmake/DebianTargets.cmake,
+# each is made for it (no RPM where rpm's name for it is "-"); with
+# DEB_BUILD_OPTIONS=nocheck, without building or running the tests. Its
+# temporary files are in a folder of its own in TMPDIR, which it removes.
+# First it notes what the build runs under, in a new file in the folder
+# KARTOTEKA_CONDITIONS (build/packages/ when unset), so that a check can
+# see that a condition it meant to vary did vary.
 #   make_packages.sh [TARGET]
 set -euo pipefail
 target=${1:-}
-mkdir build
-# Temporary files on the build's own file system, so that one a check puts
-# the build on (a tmpfs, disorderfs) is the one they see too.
-mkdir build/tmp
-export TMPDIR=$PWD/build/tmp
-conditions=$(mktemp -p "${KARTOTEKA_CONDITIONS:-build}" conditions.XXXXXX)
+out=build/packages
+if [ -e "$out" ]; then
+  echo "make_packages.sh: $PWD/$out is there from an earlier run;" \
+    "move it away or remove it first" >&2
+  exit 1
+fi
+mkdir -p "$out"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+export TMPDIR=$tmp
+conditions=$(mktemp -p "${KARTOTEKA_CONDITIONS:-$out}" conditions.XXXXXX)
 # One condition a line, NAME: what COMMAND says, and a COMMAND that fails
 # stops the build.
 note() {
@@ -46,27 +53,50 @@ value() {
     -P packaging/toolchain_value.cmake
 }
 version=$(dpkg-parsechangelog -S Version)
+nocheck=false
+[[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || nocheck=true
 deb=(-us -uc -b -jauto)
-rpm=(--nodeps --define "_topdir $PWD/build/rpmbuild" --define "_tmppath $TMPDIR")
-[[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || rpm+=(--without check)
+portable=(-DKARTOTEKA_BUILD_TESTS=ON)
+[ "$nocheck" = false ] || portable=(-DKARTOTEKA_BUILD_TESTS=OFF)
+rpm=(--nodeps --define "_topdir $tmp/rpmbuild" --define "_tmppath $tmp")
 rpm_arch=$(uname -m)
 if [ -n "$target" ]; then
-  deb+=(-a "$target")
+  deb+=(-a "$target" -Pcross)
+  portable+=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian.cmake
+    -DKARTOTEKA_DEBIAN_ARCH="$target"
+    -DKARTOTEKA_GOOGLETEST_SOURCE=/usr/src/googletest)
   rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
-  link=$(value KARTOTEKA_EXPECTED_LINK_MODE)
   # The tests ran for the target, under its emulator, in the .deb's build.
   rpm+=(--target "$rpm_arch" --define "kartoteka_debian_arch $target"
-    --define "kartoteka_link $link" --without check)
+    --without check)
 fi
+[ "$nocheck" = false ] || rpm+=(--without check)
 
 # dpkg-buildpackage writes its files beside the tree.
 dpkg-buildpackage "${deb[@]}"
-mv ../kartoteka_* ../kartoteka-dbgsym_* build/
-# The archives of the build dpkg-buildpackage made.
-obj=obj-$(dpkg-architecture ${target:+-a "$target"} -qDEB_HOST_GNU_TYPE 2>/dev/null)
-bash packaging/archives.sh "$obj"
-mv "$obj"/kartoteka-*.tar.gz* build/
+mv ../kartoteka_* ../kartoteka-dbgsym_* "$out/"
+
+# The portable program, linked as a default build links it, with the
+# build flags of the .deb's, whose map of the folder out of the program is
+# given here quoted, for a folder with a blank too, and its build folder's
+# too.
+(
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  eval "$(DEB_HOST_ARCH=${target:-$(dpkg --print-architecture)} \
+    dpkg-buildflags --export=sh)"
+  export CXXFLAGS="$CXXFLAGS ${CPPFLAGS:-} '-ffile-prefix-map=$PWD=.' \
+'-ffile-prefix-map=$tmp/portable=build'"
+  cmake -S . -B "$tmp/portable" "${portable[@]}"
+  cmake --build "$tmp/portable" --parallel
+  [ "$nocheck" = true ] ||
+    ctest --test-dir "$tmp/portable" --parallel "$(nproc)" --no-tests=error
+  bash packaging/archives.sh "$tmp/portable"
+)
+mv "$tmp/portable"/kartoteka-*.tar.gz* "$out/"
+# From a copy in the temporary folder: rpm's own steps do not quote the
+# tarball's folder, which may hold a blank.
 if [ "$rpm_arch" != - ]; then
-  rpmbuild -tb "${rpm[@]}" "build/kartoteka-$version.tar.gz"
-  mv build/rpmbuild/RPMS/*/kartoteka-*.rpm build/
+  cp "$out/kartoteka-$version.tar.gz" "$tmp/"
+  rpmbuild -tb "${rpm[@]}" "$tmp/kartoteka-$version.tar.gz"
+  mv "$tmp"/rpmbuild/RPMS/*/kartoteka-*.rpm "$out/"
 fi

@@ -2,8 +2,8 @@
 # The other build of the reproducibility check's own pair, run as root in
 # a mount namespace of its own (unshare --mount), which takes the mount
 # with it when it ends: clones SOURCE onto a new tmpfs at TMPFS and makes
-# the packages there as nobody (make_packages.sh), with its home on that
-# tmpfs too. The build folder is copied to OUT.
+# the packages there as nobody (make_packages.sh), with its home and
+# temporary files on that tmpfs too. The packages are copied to OUT.
 set -euo pipefail
 usage="usage: second_build.sh TMPFS SOURCE OUT"
 tmpfs=${1:?$usage}
@@ -11,9 +11,9 @@ source=${2:?$usage}
 out=${3:?$usage}
 mount -t tmpfs -o mode=755 kartoteka "$tmpfs"
 git clone --quiet "$source" "$tmpfs/kartoteka"
-mkdir "$tmpfs/home"
+mkdir "$tmpfs/home" "$tmpfs/tmp"
 chown -R nobody:nogroup "$tmpfs"
 cd "$tmpfs/kartoteka"
 setpriv --reuid=nobody --regid=nogroup --clear-groups \
-  env HOME="$tmpfs/home" bash packaging/make_packages.sh
-cp -a build/. "$out"
+  env HOME="$tmpfs/home" TMPDIR="$tmpfs/tmp" bash packaging/make_packages.sh
+cp -a build/packages/. "$out"

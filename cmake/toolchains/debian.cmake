@@ -2,7 +2,7 @@
 # named by KARTOTEKA_DEBIAN_ARCH (each cross preset gives its own name):
 # Debian's cross compiler (g++-<triplet>), the libraries, headers and
 # packages of its C library's folder, this machine's build tools, and
-# qemu-user (qemu-user-static), which runs what it builds, for the tests.
+# qemu-user, which runs what it builds, for the tests.
 # dpkg-architecture gives the triplet.
 include("${CMAKE_CURRENT_LIST_DIR}/../DebianTargets.cmake")
 # try_compile reads this file again, in projects of its own.
@@ -40,4 +40,4 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR "qemu-${qemu}-static" -L "/usr/${GNU_TYPE}")
+set(CMAKE_CROSSCOMPILING_EMULATOR "qemu-${qemu}" -L "/usr/${GNU_TYPE}")

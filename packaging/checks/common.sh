@@ -50,8 +50,7 @@ package_names() {
 }
 # The packages are this machine's, or, with KARTOTEKA_TARGET set to a
 # Debian architecture of cmake/DebianTargets.cmake, that target's, whose
-# programs run through the emulator its toolchain file names, and whose C
-# library's development package is the cross one.
+# programs run through the emulator its toolchain file names.
 value() {
   cmake -D "KARTOTEKA_DEBIAN_ARCH=$KARTOTEKA_TARGET" -D "NAME=$1" \
     -P packaging/toolchain_value.cmake
@@ -61,24 +60,12 @@ if [ -n "${KARTOTEKA_TARGET:-}" ]; then
   rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
   emulator=$(value CMAKE_CROSSCOMPILING_EMULATOR)
   read -ra emulator <<<"$emulator"
-  libc_dev=libc6-dev-$arch-cross
 else
   arch=$(dpkg --print-architecture)
   rpm_arch=$(uname -m)
   emulator=()
-  libc_dev=libc6-dev
 fi
 package_names "$packages" "$arch" "$rpm_arch"
-
-# How PROGRAM is linked, read from the file alone: static (no program
-# interpreter) or with the C library shared.
-link_mode_of() {
-  if readelf --program-headers "$1" | grep -q INTERP; then
-    echo runtime
-  else
-    echo static
-  fi
-}
 
 # The newest glibc symbol version PROGRAM asks for, compared as versions.
 newest_glibc() {

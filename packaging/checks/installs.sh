@@ -23,7 +23,9 @@ dpkg)
   root=$work/root
   mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
   : >"$root/var/lib/dpkg/status"
-  dpkg --root="$root" --log=/dev/null --install "$deb"
+  # The root holds no C library package: this machine's serves the program
+  # (piuparts installs it with what it depends on, see installed.sh).
+  dpkg --root="$root" --log=/dev/null --force-depends --install "$deb"
   dpkg --root="$root" --listfiles kartoteka | all_installed "$root" dpkg
   "$root/usr/bin/kartoteka" | cmp - "$work/nine-lines"
   dpkg --root="$root" --log=/dev/null --purge kartoteka

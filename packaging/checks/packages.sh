@@ -4,8 +4,9 @@
 # git's, in a folder with letters outside ASCII, in the C locale), with
 # make_packages.sh, as packagers do, the tests run: the .deb,
 # the RPM, the source tarball and the tarball of the installed tree. Their
-# checksums hold, and each one's program writes the nine lines (through
-# the target's emulator, for KARTOTEKA_TARGET; see common.sh). The other
+# checksums hold, each one's program writes the nine lines (through the
+# target's emulator, for KARTOTEKA_TARGET; see common.sh), and the
+# tarball's is linked as a default build is. The other
 # release checks read what it made.
 #   packages.sh PACKAGES
 set -euo pipefail
@@ -22,7 +23,7 @@ git -C "$tree" -c user.name=check -c user.email=check@localhost \
 # another.
 (cd "$tree" && env -u LANG -u LANGUAGE LC_ALL=C \
   bash packaging/make_packages.sh ${KARTOTEKA_TARGET:+"$KARTOTEKA_TARGET"})
-mv "$tree"/build/kartoteka[-_]* "$packages/"
+mv "$tree"/build/packages/kartoteka[-_]* "$packages/"
 (cd "$packages" && sha256sum --check --strict ./*.sha256)
 
 run() { "${emulator[@]}" "$1" | cmp - "$work/nine-lines"; }
@@ -36,3 +37,8 @@ fi
 tar -xzf "$tarball" -C "$work"
 run "$work/kartoteka-$version-Linux-$arch/bin/kartoteka"
 echo "every package's program writes the nine lines"
+# The tarball's is linked as a default build is there: a static PIE here,
+# and on another target as the table says.
+mode=static
+[ -z "${KARTOTEKA_TARGET:-}" ] || mode=$(value KARTOTEKA_EXPECTED_LINK_MODE)
+bash tests/link_mode.sh "$work/kartoteka-$version-Linux-$arch/bin/kartoteka" "$mode"

@@ -9,8 +9,8 @@
 # domain names, the kernel version reported, ASLR, PATH and the
 # environment. It cannot switch to another user without sudo and a sudoers
 # entry, nor put a build on another file system, so a pair of our own does
-# those: one by root on the disk's file system, the other by nobody on a
-# tmpfs. Each build notes what it ran under (make_packages.sh), and each
+# those: one by root on the disk's file system, in a folder whose path
+# has a blank, the other by nobody on a tmpfs. Each build notes what it ran under (make_packages.sh), and each
 # pair must differ in what it claims to vary. Needs root.
 #   reproducible.sh PACKAGES
 # shellcheck source=packaging/checks/common.sh
@@ -36,7 +36,7 @@ conditions_differ() {
 }
 
 chmod 711 "$work"
-mkdir -p "$work/locale" "$work/conditions" "$work/disk" "$work/tmpfs"
+mkdir -p "$work/locale" "$work/conditions" "$work/disk/with blank" "$work/tmpfs"
 localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
 git clone --quiet "$tree" "$work/clone"
 # faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
@@ -45,7 +45,7 @@ git clone --quiet "$tree" "$work/clone"
   KARTOTEKA_CONDITIONS="$work/conditions" reprotest --verbosity 1 \
   --vary=-user_group "--vary=time.faketimes=+400 days" \
   --vary=locales.locale=cs_CZ.UTF-8 --store-dir "$work/reprotest" \
-  -c "bash packaging/make_packages.sh" . "${files[*]/#/build/}") \
+  -c "bash packaging/make_packages.sh" . "${files[*]/#/build/packages/}") \
   >"$work/reprotest.log" 2>&1 ||
   { cat "$work/reprotest.log"; fail "reprotest failed, or found the builds differ"; }
 grep -E '^INFO:reprotest.build:' "$work/reprotest.log" || true
@@ -54,22 +54,22 @@ noted=("$work/conditions"/conditions.*)
 # The control build first, in reprotest's constant folder.
 grep -q '^folder: .*/const_build_path$' "${noted[0]}" ||
   noted=("${noted[1]}" "${noted[0]}")
-conditions_differ "${noted[@]}" host kernel folder "file system" \
-  "temporary folder" home umask CPUs zone "decimal point" time
+conditions_differ "${noted[@]}" host kernel folder "file system" home \
+  umask CPUs zone "decimal point" time
 cat "$work/reprotest/SHA256SUMS"
 
-git clone --quiet "$tree" "$work/disk/kartoteka"
-(cd "$work/disk/kartoteka" && bash packaging/make_packages.sh) \
+git clone --quiet "$tree" "$work/disk/with blank/kartoteka"
+(cd "$work/disk/with blank/kartoteka" && bash packaging/make_packages.sh) \
   >"$work/first.log" 2>&1 ||
   { cat "$work/first.log"; fail "the build on disk failed"; }
 unshare --mount bash packaging/second_build.sh "$work/tmpfs" "$tree" \
   "$work/second-build" >"$work/second.log" 2>&1 ||
   { cat "$work/second.log"; fail "the build by nobody on a tmpfs failed"; }
-conditions_differ "$work/disk/kartoteka/build"/conditions.* \
+conditions_differ "$work/disk/with blank/kartoteka/build/packages"/conditions.* \
   "$work/second-build"/conditions.* user "file system" "temporary folder"
 for file in "${files[@]}"; do
-  if ! cmp "$work/disk/kartoteka/build/$file" "$work/second-build/$file"; then
-    diffoscope "$work/disk/kartoteka/build/$file" "$work/second-build/$file" || true
+  if ! cmp "$work/disk/with blank/kartoteka/build/packages/$file" "$work/second-build/$file"; then
+    diffoscope "$work/disk/with blank/kartoteka/build/packages/$file" "$work/second-build/$file" || true
     fail "$file differs between the two builds"
   fi
   echo "identical: $file"

@@ -8,14 +8,8 @@
 #   rpm_fields.sh PACKAGES
 # shellcheck source=packaging/checks/common.sh
 source "$(dirname "$0")/common.sh"
-# Its filter for a static program has nothing to filter in any other.
-mkdir "$work/rpm"
-rpm2cpio "$rpm_package" | (cd "$work/rpm" && cpio -id --quiet)
-unused=()
-[ "$(link_mode_of "$work/rpm/usr/bin/kartoteka")" = static ] ||
-  unused=(--ignore-unused-rpmlintrc)
 rpmlint --config packaging/rpmlint.toml --rpmlintrc packaging/rpmlintrc \
-  "${unused[@]}" "$rpm_package" 2>&1 | tee "$work/rpmlint"
+  "$rpm_package" 2>&1 | tee "$work/rpmlint"
 grep -q ' 0 errors, 0 warnings' "$work/rpmlint" ||
   fail "rpmlint has errors or warnings for $rpm_package"
 # Such as the spelling check, without its dictionary.

@@ -11,4 +11,4 @@ git clone --quiet "$tree" "$work/kartoteka"
 (cd "$work/kartoteka" && SOURCE_DATE_EPOCH=$later DEB_BUILD_OPTIONS=nocheck \
   bash packaging/make_packages.sh) >"$work/log" 2>&1 ||
   { cat "$work/log"; fail "the packages could not be made with SOURCE_DATE_EPOCH"; }
-bash packaging/checks/members.sh "$work/kartoteka/build" "$later"
+bash packaging/checks/members.sh "$work/kartoteka/build/packages" "$later"

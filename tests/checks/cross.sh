@@ -2,10 +2,9 @@
 # Makes every package of SOURCE for TARGET, a Debian architecture of
 # cmake/DebianTargets.cmake, into WORK with the release checks'
 # packages.sh (dpkg-buildpackage -a, rpmbuild --target and the archives of
-# the target's preset build, the tests run under the emulator), then checks
-# them as the release checks check this machine's, and that the program
-# is linked as the table says. Exits 77 (skipped) where the target's
-# compiler is not installed.
+# a default build for the target, the tests run under the emulator), then
+# checks them as the release checks check this machine's. Exits 77
+# (skipped) where the target's compiler is not installed.
 set -euo pipefail
 usage="usage: cross.sh SOURCE TARGET WORK"
 source=${1:?$usage}
@@ -20,7 +19,6 @@ command -v "$compiler" >/dev/null || {
   echo "$compiler, $target's compiler, is not installed"
   exit 77
 }
-mode=$(value KARTOTEKA_EXPECTED_LINK_MODE)
 rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
 export KARTOTEKA_TARGET=$target
 checks=$source/packaging/checks
@@ -28,7 +26,3 @@ bash "$checks/packages.sh" "$work"
 bash "$checks/deb.sh" "$work"
 bash "$checks/fields.sh" "$work"
 [ "$rpm_arch" = - ] || bash "$checks/rpm_fields.sh" "$work"
-version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
-mkdir -p "$work/deb"
-dpkg-deb --extract "$work/kartoteka_${version}_$target.deb" "$work/deb"
-bash "$source/tests/link_mode.sh" "$work/deb/usr/bin/kartoteka" "$mode"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds kartoteka as Debian's build daemons do, into OUT/RELEASE-ARCH: the
+# source package made by dpkg-source from the tree as it is, then built in
+# a clean root of the Debian release RELEASE (buildd variant), made by
+# mmdebstrap from its default mirror, for the architecture ARCH (this
+# machine's when not given: a cross build otherwise), by in_buildd.sh.
+# mmdebstrap removes the root and unmounts what it mounted. Needs root.
+#
+# sbuild's unshare mode would do the same, but it maps the build's users
+# to subordinate ids, which this machine's /etc/subuid would have to give;
+# changing that is changing the machine, so the steps are taken here.
+#   buildd.sh OUT RELEASE [ARCH]
+# shellcheck source=packaging/checks/common.sh
+source "$(dirname "$0")/common.sh"
+needs_root "mmdebstrap makes a root and mounts in it"
+release=${2:?usage: buildd.sh OUT RELEASE [ARCH]}
+native=$(dpkg --print-architecture)
+host=${3:-$native}
+out=$packages/$release-$host
+rm -rf "$out"
+mkdir -p "$work/source" "$out"
+bash tests/checks/copy_source.sh "$top" "$work/source/kartoteka-$version"
+(cd "$work/source" && dpkg-source --build "kartoteka-$version")
+cp packaging/checks/in_buildd.sh "$work/source/"
+architectures=$native
+[ "$host" = "$native" ] || architectures=$native,$host
+source_files=("$work/source/kartoteka_$version".{dsc,tar.xz} "$work/source/in_buildd.sh")
+# shellcheck disable=SC2016 # $1, the root, is the hooks' own
+mmdebstrap --variant=buildd --mode=root --architectures="$architectures" \
+  --customize-hook='mkdir "$1/build"' \
+  --customize-hook="copy-in ${source_files[*]} /build" \
+  --customize-hook="chroot \"\$1\" bash /build/in_buildd.sh $version $host" \
+  --customize-hook="sync-out /build/out $out" \
+  "$release" /dev/null
+echo "built for $host in a clean Debian $release root, every test run, lintian-clean"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The .deb that buildd.sh built in a clean Debian 13 root, OUT/trixie-ARCH
+# (this machine's architecture), tested as installed in another clean
+# Debian 13 root, by in_testbed.sh: autopkgtest runs debian/tests against
+# it, and against a copy whose program writes nothing, which must fail;
+# piuparts installs, removes and purges it. Both roots come from
+# mmdebstrap's default mirror and are removed when done. Needs root.
+#   installed.sh OUT
+# shellcheck source=packaging/checks/common.sh
+source "$(dirname "$0")/common.sh"
+needs_root "mmdebstrap makes a root and mounts in it"
+built=$packages/trixie-$arch
+deb=$built/kartoteka_${version}_$arch.deb
+[ -e "$deb" ] || fail "no $deb: buildd.sh makes it"
+mkdir "$work/build"
+cp "$deb" packaging/checks/in_testbed.sh "$work/build/"
+mkdir "$work/build/source"
+tar -xf "$built/kartoteka_$version.tar.xz" -C "$work/build/source" \
+  --strip-components=1
+
+# The same package, one version on, whose program writes nothing.
+dpkg-deb --raw-extract "$deb" "$work/silent"
+printf '#!/bin/sh\nexit 0\n' >"$work/silent/usr/bin/kartoteka"
+sed -i "s/^Version: .*/Version: $version+silent/" "$work/silent/DEBIAN/control"
+sed -i '/ usr\/bin\/kartoteka$/d' "$work/silent/DEBIAN/md5sums"
+dpkg-deb --root-owner-group --build "$work/silent" "$work/build/silent.deb" >/dev/null
+
+mmdebstrap --variant=minbase --mode=root trixie "$work/build/base.tar"
+# shellcheck disable=SC2016 # $1, the root, is the hooks' own
+mmdebstrap --variant=apt --mode=root \
+  --customize-hook='mkdir "$1/build"' \
+  --customize-hook="sync-in $work/build /build" \
+  --customize-hook="chroot \"\$1\" bash /build/in_testbed.sh $version $arch" \
+  trixie /dev/null
+echo "$deb: tested as installed, and by piuparts, in clean Debian 13 roots"
