@@ -3,7 +3,8 @@
 # the packages were made from, under kartoteka-VERSION/; unpacked where no
 # git can be asked and no network reached, the README's commands build and
 # test it, and its archives are the same bytes as the checkout's; read-only, with a
-# build folder and a package left in it, and archived by another user from
+# build folder, a package and what dpkg-buildpackage leaves in debian/
+# left in it, and archived by another user from
 # a build folder elsewhere, it gives the same source tarball and names
 # what it left out. In a checkout, a new file is named and left out, and a
 # checkout that git refuses to read (another user's) is not archived at
@@ -65,6 +66,9 @@ chmod 711 "$work"
 mkdir -p "$elsewhere/build"
 cp -a "$work/unpacked/$top_folder" "$elsewhere/source"
 touch "$elsewhere/source/kartoteka_${version}_$arch.deb"
+# What dpkg-buildpackage leaves in debian/.
+mkdir "$elsewhere/source/debian/kartoteka"
+touch "$elsewhere/source/debian/files"
 chmod -R a-w "$elsewhere/source"
 chmod -R a+rX "$elsewhere"
 chown nobody:nogroup "$elsewhere/build"
@@ -72,7 +76,7 @@ chown nobody:nogroup "$elsewhere/build"
   -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
 archives "$work/log" "$elsewhere/source" "$elsewhere/build/b" "${nobody[@]}" ||
   fail "no source tarball from a read-only tree"
-grep -q "leaves out what builds and packaging made: build kartoteka_${version}_$arch.deb" \
+grep -q "leaves out what builds and packaging made: build debian/files debian/kartoteka kartoteka_${version}_$arch.deb" \
   "$work/log" || { cat "$work/log"; fail "the left-out files were not named"; }
 cmp "$elsewhere/build/b/${source_tarball##*/}" "$source_tarball" ||
   fail "the source tarball from the read-only tree differs"
