@@ -13,10 +13,17 @@ program=$(deb_program "$deb" "$work/deb")
 bash tests/link_mode.sh "$program" shared
 needed=$(newest_glibc "$program")
 depends=$(dpkg-deb --field "$deb" Depends)
-if ! [[ $depends =~ ^libc6\ \(\>=\ ([^\)]+)\)$ ]] ||
-  ! dpkg --compare-versions "${BASH_REMATCH[1]}" ge "$needed"; then
+if ! [[ $depends =~ (^|, )libc6\ \(\>=\ ([^\)]+)\)(,|$) ]] ||
+  ! dpkg --compare-versions "${BASH_REMATCH[2]}" ge "$needed"; then
   fail "$deb asks for glibc $needed, and depends on '$depends'"
 fi
+# Beside it, only the GCC run-time's package, where the program loads it.
+others=$(tr , '\n' <<<"$depends" | sed 's/^ *//' | grep -v '^libc6 ' || true)
+expected=
+readelf --dynamic "$program" | grep -q '(NEEDED).*\[libgcc_s[.]so[.]1\]' &&
+  expected=libgcc-s1
+[ "${others%% *}" = "$expected" ] ||
+  fail "$deb depends on '$depends', where it loads $(readelf --dynamic "$program" | grep -o 'NEEDED.*' | tr '\n' ' ')"
 built_using=$(dpkg-deb --field "$deb" Built-Using)
 [ -z "$built_using" ] || fail "$deb is Built-Using '$built_using'"
 cmp debian/copyright "$work/deb/usr/share/doc/kartoteka/copyright" ||
