@@ -1,14 +1,44 @@
 // The demonstration run: two people, each printed, inserted at the head of
-// the list and followed by a listing of the whole list.
+// the list and followed by a listing of the whole list; or, for --help or
+// --version alone, what the program is.
 #include "kartoteka.hpp"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
+namespace {
+
+// What --help and --version answer, each alone on the command line.
+constexpr const char *napoveda =
+    "Usage: kartoteka [--help | --version]\n"
+    "Shows a register of students and teachers kept as a linked list: two\n"
+    "sample people are printed, inserted at the head of the list, and the\n"
+    "whole list is listed after each insertion. Any other command line is\n"
+    "ignored.\n";
+constexpr const char *verze =
+    "kartoteka " KARTOTEKA_VERSION "\n"
+    "Copyright (c) 2026 The kartoteka authors\n"
+    "License MIT: <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// The answer to the command line, or null for a run.
+const char *odpoved(int argc, char *argv[]) {
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    return napoveda;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    return verze;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
   // Fully buffered, even on a terminal, in a buffer that holds the whole
-  // run: the lines go out in one write, at the close at the end. Whether
+  // run: the lines go out in one write, at the end. Whether
   // they went out is decided from the stream itself, its error flag and
   // the close, so it does not depend on how much the buffer holds.
   char vyrovnavac[BUFSIZ];
@@ -40,21 +70,26 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
     return true;
   };
 
-  Tosoba os1 = {.jmeno = "Ota",
-                .prijmeni = "Kolomaz",
-                .prumer = 4.5F,
-                .datum = "01/01/1990",
-                .typ = STUDENT};
-  bool pameti_dost = zarad(os1);
-  if (pameti_dost) {
-    // The list keeps its own copy of the first person, so overwriting the
-    // variable does not change what the next listing shows for it.
-    os1 = {.jmeno = "Emil",
-           .prijmeni = "Tykev",
-           .prumer = 3.5F,
-           .datum = "02/02/2000",
-           .typ = UCITEL};
+  bool pameti_dost = true;
+  if (const char *text = odpoved(argc, argv)) {
+    std::printf("%s", text);
+  } else {
+    Tosoba os1 = {.jmeno = "Ota",
+                  .prijmeni = "Kolomaz",
+                  .prumer = 4.5F,
+                  .datum = "01/01/1990",
+                  .typ = STUDENT};
     pameti_dost = zarad(os1);
+    if (pameti_dost) {
+      // The list keeps its own copy of the first person, so overwriting
+      // the variable does not change what the next listing shows for it.
+      os1 = {.jmeno = "Emil",
+             .prijmeni = "Tykev",
+             .prumer = 3.5F,
+             .datum = "02/02/2000",
+             .typ = UCITEL};
+      pameti_dost = zarad(os1);
+    }
   }
   int status = 0;
   if (!pameti_dost) {
@@ -67,9 +102,12 @@ int main([[maybe_unused]] int argc, [[maybe_unused]] char *argv[]) {
   }
   uvolni_seznam(start);
 
-  // A write that failed on the way (the buffer could not hold everything)
-  // left the error flag set and its reason in errno; some file systems
-  // report a failed write only when the file is closed.
+  // The buffer goes out here, before the close, so that a failed write
+  // gives its own reason even when the close then fails too. A write that
+  // failed on the way (the buffer could not hold everything) left the
+  // error flag set and its reason in errno; some file systems report a
+  // failed write only when the file is closed.
+  zaznamenej_selhani(std::fflush(stdout) != 0);
   zaznamenej_selhani(std::ferror(stdout) != 0);
   zaznamenej_selhani(std::fclose(stdout) != 0);
   if (chyba != 0) {

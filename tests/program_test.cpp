@@ -60,6 +60,8 @@ TEST_P(ProgramRun, WritesTheNineLinesAndSucceeds) {
 const RunCase run_cases[] = {
     {"NoArgumentsNoEnvironment", {}, {}},
     {"ArgumentsAreIgnored", {"--help", "-v", "soubor.txt", ""}, {}},
+    {"OptionAfterAnotherArgument", {"soubor.txt", "--version"}, {}},
+    {"OptionNotWhole", {"--hel"}, {}},
     {"OrdinaryEnvironment",
      {},
      {"PATH=/usr/bin:/bin", "HOME=/nonexistent", "TERM=dumb",
@@ -68,6 +70,45 @@ const RunCase run_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramRun, testing::ValuesIn(run_cases),
                          CaseName());
+
+const std::string help =
+    "Usage: kartoteka [--help | --version]\n"
+    "Shows a register of students and teachers kept as a linked list: two\n"
+    "sample people are printed, inserted at the head of the list, and the\n"
+    "whole list is listed after each insertion. Any other command line is\n"
+    "ignored.\n";
+const std::string version =
+    "kartoteka " KARTOTEKA_VERSION "\n"
+    "Copyright (c) 2026 The kartoteka authors\n"
+    "License MIT: <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+struct OptionCase {
+  // cppcheck-suppress unusedStructMember ; read by CaseName, a template
+  const char *name;
+  const char *option;
+  const std::string &out;
+};
+
+class ProgramOption : public testing::TestWithParam<OptionCase> {};
+
+// Alone on the command line, each option answers instead of the run.
+TEST_P(ProgramOption, AnswersAloneAndSucceeds) {
+  const OptionCase &c = GetParam();
+  const Outcome run = run_program(KARTOTEKA_PATH, {c.option}, {}, Output::File);
+  EXPECT_EQ(run.out, as_written(c.out));
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.status, 0);
+}
+
+const OptionCase option_cases[] = {
+    {"Help", "--help", help},
+    {"Version", "--version", version},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, ProgramOption,
+                         testing::ValuesIn(option_cases), CaseName());
 
 // The build makes the locale where the machine has locale sources. Whether
 // it loads is asked of a program built like this one, in the same
@@ -151,6 +192,7 @@ struct FailureCase {
   Output output;
   std::string out; // what reached standard output before the failure
   std::string err;
+  std::vector<std::string> args = {};
 };
 
 class ProgramFailure : public testing::TestWithParam<FailureCase> {};
@@ -160,7 +202,7 @@ TEST_P(ProgramFailure, ReportsOnStandardErrorAndFails) {
   if (const std::string why = unavailable(c.output); !why.empty()) {
     GTEST_SKIP() << why;
   }
-  const Outcome run = run_program(c.program, {}, c.env, c.output);
+  const Outcome run = run_program(c.program, c.args, c.env, c.output);
   EXPECT_EQ(run.out, as_written(c.out));
   EXPECT_EQ(run.err, as_written(c.err));
   EXPECT_EQ(run.status, 1);
@@ -211,6 +253,13 @@ const FailureCase failure_cases[] = {
      Output::File,
      nine_lines,
      write_error + std::strerror(EIO) + "\n"},
+    // The write fails, then the close: the write's reason is given.
+    {"OutputDeviceFullAndCloseFails",
+     KARTOTEKA_FAILING_PATH,
+     {close_error_eio},
+     Output::DevFull,
+     "",
+     write_error + std::strerror(ENOSPC) + "\n"},
     // The first failure's reason is given, not the close's after it.
     {"OutputDeviceFullNoMemoryAndCloseFails",
      KARTOTEKA_FAILING_PATH,
@@ -233,6 +282,21 @@ const FailureCase failure_cases[] = {
      Output::HungUpTerminal,
      "",
      write_error + std::strerror(EIO) + "\n"},
+    // The options' answers are checked as the run's lines are.
+    {"HelpOnOutputDeviceFull",
+     KARTOTEKA_PATH,
+     {},
+     Output::DevFull,
+     "",
+     write_error + std::strerror(ENOSPC) + "\n",
+     {"--help"}},
+    {"VersionOnClosedOutput",
+     KARTOTEKA_PATH,
+     {},
+     Output::Closed,
+     "",
+     write_error + std::strerror(EBADF) + "\n",
+     {"--version"}},
 #ifndef KARTOTEKA_SANITIZED
     // Not even the C++ run-time's start-up gets memory here.
     {"NoAllocationEverSucceeds",
