@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <span>
+#include <string_view>
 
 namespace {
 
@@ -25,10 +27,14 @@ constexpr const char *verze =
 
 // The answer to the command line, or null for a run.
 const char *odpoved(int argc, char *argv[]) {
-  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+  if (argc != 2) {
+    return nullptr;
+  }
+  const std::string_view volba = std::span(argv, 2)[1];
+  if (volba == "--help") {
     return napoveda;
   }
-  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+  if (volba == "--version") {
     return verze;
   }
   return nullptr;
