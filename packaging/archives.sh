@@ -116,8 +116,14 @@ zip=$build/$name-$arch.zip
 folder=$tree/zip
 mkdir "$folder"
 cp "$installed/bin/kartoteka.exe" "$folder/"
-cp "$installed/share/doc/kartoteka/copyright" "$folder/LICENSE.txt"
-cp "$source/packaging/README.windows.txt" "$folder/README.txt"
+# Texts as Windows' own editors read them, with CR LF line ends; the
+# licence first, then what the program holds, then their licences.
+docs=$installed/share/doc/kartoteka
+for file in LICENSE copyright windows-licences.txt; do
+  cat "$docs/$file"
+  echo
+done | sed 's/$/\r/' >"$folder/LICENSE.txt"
+sed 's/$/\r/' "$source/packaging/README.windows.txt" >"$folder/README.txt"
 chmod 0644 "$folder"/*.txt
 chmod 0755 "$folder/kartoteka.exe"
 touch -d "@$SOURCE_DATE_EPOCH" "$folder"/*

@@ -3,10 +3,17 @@
 # OBJDUMP (the target's objdump), needs no DLL but those every Windows has
 # (the C run-time msvcrt.dll and the system's own), and that its addresses
 # are random (dynamic base, and high entropy for a 64-bit program) and its
-# data not executable (NX compatible).
+# data not executable (NX compatible); and, read back with WINDRES, that
+# it says what it is (product and file name, description, copyright, and
+# VERSION as its file and product version) and has a manifest that asks
+# for its user's rights alone and names the versions of Windows it is
+# made for.
 set -euo pipefail
-program=${1:?usage: windows_program.sh PROGRAM OBJDUMP}
-objdump=${2:?usage: windows_program.sh PROGRAM OBJDUMP}
+usage="usage: windows_program.sh PROGRAM OBJDUMP WINDRES VERSION"
+program=${1:?$usage}
+objdump=${2:?$usage}
+windres=${3:?$usage}
+version=${4:?$usage}
 fail() {
   echo "$program: $*"
   exit 1
@@ -21,4 +28,16 @@ wanted=(DYNAMIC_BASE NX_COMPAT)
 for flag in "${wanted[@]}"; do
   grep -qw "$flag" <<<"$headers" || fail "has no $flag among its DllCharacteristics"
 done
-echo "$program: needs only ${dlls//$'\n'/, }; ${wanted[*]}"
+resources=$("$windres" -i "$program" -O rc)
+for value in '"ProductName", "kartoteka"' '"OriginalFilename", "kartoteka.exe"' \
+  "\"FileVersion\", \"$version\"" "\"ProductVersion\", \"$version\"" \
+  '"LegalCopyright", "Copyright (c) 2026 The kartoteka authors' \
+  '"FileDescription", "A register'; do
+  grep -qF "VALUE $value" <<<"$resources" || fail "has no $value in its version information"
+done
+manifest=$(sed -n '/^1 24 /,/^END/p' <<<"$resources")
+for text in 'level=""asInvoker""' 'supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}""'; do
+  grep -qF "$text" <<<"$manifest" || fail "has no manifest with $text"
+done
+echo "$program: needs only ${dlls//$'\n'/, }; ${wanted[*]}; version information" \
+  "of $version and a manifest"

@@ -3,7 +3,7 @@
 # compiler (g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix), and Wine
 # (wine, and wine32:i386 for x86), which runs what it builds, for the
 # tests: with its prefix in the build folder, made by the tests on first
-# use, and nothing of its own on standard error.
+# use.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KARTOTEKA_WINDOWS_ARCH)
 if(NOT KARTOTEKA_WINDOWS_ARCH MATCHES "^(x86_64|i686)$")
   message(FATAL_ERROR "kartoteka: KARTOTEKA_WINDOWS_ARCH is "
@@ -20,5 +20,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR env "WINEPREFIX=${CMAKE_BINARY_DIR}/wine"
-                                  WINEDEBUG=-all wine)
+# Wine's prefix, and its temporary files (the server's socket among them),
+# in the build folder, and nothing of Wine's own on standard error.
+set(KARTOTEKA_WINE_ENVIRONMENT
+    "WINEPREFIX=${CMAKE_BINARY_DIR}/wine/prefix"
+    "TMPDIR=${CMAKE_BINARY_DIR}/wine/tmp" WINEDEBUG=-all)
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${KARTOTEKA_WINE_ENVIRONMENT} wine)

@@ -2,7 +2,8 @@
 # Builds SOURCE for Windows on the processor ARCH (x86_64 or i686) with
 # its preset in WORK, runs every test under Wine, and makes its zip: the
 # tests skipped are exactly those that need what only Linux has, the zip
-# holds the program, its licence and how to run it, and a second build in
+# holds the program, its licences' texts and how to run it, both texts
+# with CR LF line ends, and a second build in
 # another folder, under another umask, a clock a day ahead and (as root)
 # another user, gives the same zip byte for byte. Exits 77 (skipped) where
 # the compiler or Wine is not installed.
@@ -34,7 +35,9 @@ ctest --test-dir "$work/first/build" --parallel "$(nproc)" --output-on-failure \
 grep -E '\((Skipped|Disabled)\)$' "$work/tests.log" | sed 's/^[^-]*- //' |
   sort >"$work/skipped"
 diff -u - "$work/skipped" <<'SKIPPED' || {
+Failures/ProgramFailure.ReportsOnStandardErrorAndFails/HelpOnOutputDeviceFull (Skipped)
 Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFull (Skipped)
+Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFullAndCloseFails (Skipped)
 Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFullNoMemoryAndCloseFails (Skipped)
 Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputTerminalHungUp (Skipped)
 Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputTerminalHungUpAndNoMemory (Skipped)
@@ -54,6 +57,23 @@ unzip -Z1 "$work/first/build/$zip" | diff -u <(printf '%s\n' kartoteka.exe \
   echo "$zip holds other files"
   exit 1
 }
+# Its texts are for Windows' editors, and the licence holds the texts of
+# every licence the program's parts ask to be passed on.
+for text in LICENSE.txt README.txt; do
+  unzip -p "$work/first/build/$zip" "$text" >"$work/$text"
+  ! grep -qv $'\r$' "$work/$text" || {
+    echo "$text in $zip has lines that do not end in CR LF"
+    exit 1
+  }
+done
+for licence in "MIT License" "Zope Public License (ZPL) Version 2.1" \
+  "Redistributions in binary form must reproduce" "Lucent Technologies" \
+  "David M. Gay" "GCC Runtime Library Exception"; do
+  grep -qF "$licence" "$work/LICENSE.txt" || {
+    echo "LICENSE.txt in $zip does not hold $licence"
+    exit 1
+  }
+done
 
 # The second build, of the program alone: another folder, umask, clock
 # and, as root, user, in /tmp, where that user can reach.
