@@ -260,6 +260,12 @@ const FailureCase failure_cases[] = {
      Output::DevFull,
      "",
      write_error + std::strerror(ENOSPC) + "\n"},
+    {"OutputClosedAndCloseFails",
+     KARTOTEKA_FAILING_PATH,
+     {close_error_eio},
+     Output::Closed,
+     "",
+     write_error + std::strerror(EBADF) + "\n"},
     // The first failure's reason is given, not the close's after it.
     {"OutputDeviceFullNoMemoryAndCloseFails",
      KARTOTEKA_FAILING_PATH,
