@@ -14,7 +14,9 @@ unshare --mount bash "$here/hide.sh" dev -- \
 skipped=$(grep -E '^\[  SKIPPED \] Failures/' "$log" | sed 's/ (.*//' | sort -u)
 printf '%s\n' "$skipped"
 diff -u - <(printf '%s\n' "$skipped") <<'LIST'
+[  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/HelpOnOutputDeviceFull
 [  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFull
+[  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFullAndCloseFails
 [  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputDeviceFullNoMemoryAndCloseFails
 [  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputTerminalHungUp
 [  SKIPPED ] Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputTerminalHungUpAndNoMemory
