@@ -92,7 +92,8 @@ elseif(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED CACHE{${verdict}})
       set(hint ": the C library has no start file for static PIEs (rcrt1.o)")
     endif()
     message(STATUS "kartoteka: no static PIE links and runs here${hint} \
-(see CMakeFiles/CMakeError.log), so it is linked as KARTOTEKA_LINK=runtime")
+(see CMakeFiles/CMakeConfigureLog.yaml, or CMakeError.log before CMake \
+3.26), so it is linked as KARTOTEKA_LINK=runtime")
     set(KARTOTEKA_LINK_MODE runtime)
   endif()
 endif()
