@@ -18,18 +18,13 @@ native=$(dpkg --print-architecture)
 host=${3:-$native}
 out=$packages/$release-$host
 rm -rf "$out"
-mkdir -p "$work/source" "$out"
+mkdir -p "$work/source" "$work/build" "$out"
 bash tests/checks/copy_source.sh "$top" "$work/source/kartoteka-$version"
 (cd "$work/source" && dpkg-source --build "kartoteka-$version")
-cp packaging/checks/in_buildd.sh "$work/source/"
+mv "$work/source/kartoteka_$version".{dsc,tar.xz} "$work/build/"
+cp packaging/checks/in_buildd.sh "$work/build/"
 architectures=$native
 [ "$host" = "$native" ] || architectures=$native,$host
-source_files=("$work/source/kartoteka_$version".{dsc,tar.xz} "$work/source/in_buildd.sh")
-# shellcheck disable=SC2016 # $1, the root, is the hooks' own
-mmdebstrap --variant=buildd --mode=root --architectures="$architectures" \
-  --customize-hook='mkdir "$1/build"' \
-  --customize-hook="copy-in ${source_files[*]} /build" \
-  --customize-hook="chroot \"\$1\" bash /build/in_buildd.sh $version $host" \
-  --customize-hook="sync-out /build/out $out" \
-  "$release" /dev/null
+in_clean_root "$work/build" "$out" --variant=buildd \
+  --architectures="$architectures" "$release" -- in_buildd.sh "$version" "$host"
 echo "built for $host in a clean Debian $release root, every test run, lintian-clean"

@@ -79,5 +79,26 @@ deb_program() {
   echo "$2/usr/bin/kartoteka"
 }
 
+# Makes a clean root with mmdebstrap, from its default mirror, with its
+# OPTIONs and SUITE; puts the folder IN there as /build, runs SCRIPT (a
+# file in IN) with its ARGUMENTs inside it as root, and brings back what
+# that left in /build/out into OUT, unless OUT is empty. mmdebstrap then
+# unmounts what it mounted and removes the root.
+#   in_clean_root IN OUT OPTION... SUITE -- SCRIPT ARGUMENT...
+in_clean_root() {
+  local in=$1 out=$2 options=() hooks
+  shift 2
+  while [ "$1" != -- ]; do
+    options+=("$1")
+    shift
+  done
+  shift
+  # shellcheck disable=SC2016 # $1, the root, is the hooks' own
+  hooks=(--customize-hook='mkdir "$1/build"' --customize-hook="sync-in $in /build"
+    --customize-hook="chroot \"\$1\" bash /build/$*")
+  [ -z "$out" ] || hooks+=(--customize-hook="sync-out /build/out $out")
+  mmdebstrap --mode=root "${hooks[@]}" "${options[@]}" /dev/null
+}
+
 # The nine lines, as the README shows them first.
 awk '/^```$/ { n++; next } n == 1' README.md >"$work/nine-lines"

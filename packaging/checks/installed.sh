@@ -26,10 +26,5 @@ sed -i '/ usr\/bin\/kartoteka$/d' "$work/silent/DEBIAN/md5sums"
 dpkg-deb --root-owner-group --build "$work/silent" "$work/build/silent.deb" >/dev/null
 
 mmdebstrap --variant=minbase --mode=root trixie "$work/build/base.tar"
-# shellcheck disable=SC2016 # $1, the root, is the hooks' own
-mmdebstrap --variant=apt --mode=root \
-  --customize-hook='mkdir "$1/build"' \
-  --customize-hook="sync-in $work/build /build" \
-  --customize-hook="chroot \"\$1\" bash /build/in_testbed.sh $version $arch" \
-  trixie /dev/null
+in_clean_root "$work/build" "" --variant=apt trixie -- in_testbed.sh "$version" "$arch"
 echo "$deb: tested as installed, and by piuparts, in clean Debian 13 roots"

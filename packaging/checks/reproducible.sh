@@ -10,8 +10,9 @@
 # environment. It cannot switch to another user without sudo and a sudoers
 # entry, nor put a build on another file system, so a pair of our own does
 # those: one by root on the disk's file system, in a folder whose path
-# has a blank and letters outside ASCII, the other by nobody on a tmpfs. Each build notes what it ran under (make_packages.sh), and each
-# pair must differ in what it claims to vary. Needs root.
+# has a blank and letters outside ASCII, the other by nobody on a tmpfs.
+# Each build notes what it ran under (make_packages.sh), and each pair
+# must differ in what it claims to vary. Needs root.
 #   reproducible.sh PACKAGES
 # shellcheck source=packaging/checks/common.sh
 source "$(dirname "$0")/common.sh"
@@ -36,7 +37,8 @@ conditions_differ() {
 }
 
 chmod 711 "$work"
-mkdir -p "$work/locale" "$work/conditions" "$work/disk/čtvrť s mezerou" "$work/tmpfs"
+disk="$work/disk/čtvrť s mezerou/kartoteka"
+mkdir -p "$work/locale" "$work/conditions" "$work/tmpfs"
 localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
 git clone --quiet "$tree" "$work/clone"
 # faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
@@ -58,18 +60,18 @@ conditions_differ "${noted[@]}" host kernel folder "file system" home \
   umask CPUs zone "decimal point" time
 cat "$work/reprotest/SHA256SUMS"
 
-git clone --quiet "$tree" "$work/disk/čtvrť s mezerou/kartoteka"
-(cd "$work/disk/čtvrť s mezerou/kartoteka" && bash packaging/make_packages.sh) \
+git clone --quiet "$tree" "$disk"
+(cd "$disk" && bash packaging/make_packages.sh) \
   >"$work/first.log" 2>&1 ||
   { cat "$work/first.log"; fail "the build on disk failed"; }
 unshare --mount bash packaging/second_build.sh "$work/tmpfs" "$tree" \
   "$work/second-build" >"$work/second.log" 2>&1 ||
   { cat "$work/second.log"; fail "the build by nobody on a tmpfs failed"; }
-conditions_differ "$work/disk/čtvrť s mezerou/kartoteka/build/packages"/conditions.* \
+conditions_differ "$disk/build/packages"/conditions.* \
   "$work/second-build"/conditions.* user "file system" "temporary folder"
 for file in "${files[@]}"; do
-  if ! cmp "$work/disk/čtvrť s mezerou/kartoteka/build/packages/$file" "$work/second-build/$file"; then
-    diffoscope "$work/disk/čtvrť s mezerou/kartoteka/build/packages/$file" "$work/second-build/$file" || true
+  if ! cmp "$disk/build/packages/$file" "$work/second-build/$file"; then
+    diffoscope "$disk/build/packages/$file" "$work/second-build/$file" || true
     fail "$file differs between the two builds"
   fi
   echo "identical: $file"
