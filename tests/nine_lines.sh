@@ -13,7 +13,9 @@ ends=${2:?$usage}
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-awk '/^```$/ { n++; next } n == 1' "$readme" >"$work/expected"
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/checks/helpers/lib.sh"
+nine_lines "$readme" >"$work/expected"
 [ "$ends" = lf ] || sed -i 's/$/\r/' "$work/expected"
 "$@" </dev/null >"$work/file"
 cmp "$work/expected" "$work/file"

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs the README's run command in a copy of SOURCE under WORK: it must
+# end with the nine lines the README shows first, having made nothing but
+# what the program needs, no test locale and no test program, so that a
+# first run does not wait for the tests. Its time against configuring and building the program with
+# the tests off is reported beside.
+set -euo pipefail
+source=${1:?usage: first_run.sh SOURCE WORK}
+work=${2:?usage: first_run.sh SOURCE WORK}
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../helpers/lib.sh"
+fresh_folder "$work"
+copy_source "$source" "$work/kartoteka"
+cd "$work/kartoteka"
+run=$(readme_command run README.md)
+start=$(date +%s%N)
+bash -c "$run" >"$work/run.out"
+middle=$(date +%s%N)
+cmake -B "$work/alone" -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$work/alone" --target kartoteka --parallel >/dev/null
+end=$(date +%s%N)
+tail -n 9 "$work/run.out" | cmp - <(nine_lines README.md)
+awk -v run=$((middle - start)) -v alone=$((end - middle)) 'BEGIN {
+  printf "the run command took %.2f times as long as the program alone\n",
+         run / alone }'
+made=$(find build/tests \( -name locales -o -name 'kartoteka_*' -type f -executable \) \
+  -print)
+if [ -n "$made" ]; then
+  echo "the run command made what only the tests need:"
+  echo "$made"
+  exit 1
+fi

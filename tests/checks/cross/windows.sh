@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Builds SOURCE for Windows on the processor ARCH (x86_64 or i686) with
+# its preset in WORK, runs every test under Wine, and makes its zip: the
+# tests skipped are exactly those that need what only Linux has, the zip
+# holds the program, its licences' texts and how to run it, both texts
+# with CR LF line ends, and a second build in another folder, under
+# another umask, time zone, a clock a day ahead and (as root) another
+# user, gives the same zip byte for byte. Exits 77 (skipped) where
+# the compiler or Wine is not installed.
+set -euo pipefail
+usage="usage: windows.sh SOURCE ARCH WORK"
+source=${1:?$usage}
+arch=${2:?$usage}
+work=${3:?$usage}
+for tool in "$arch-w64-mingw32-g++-posix" wine; do
+  command -v "$tool" >/dev/null || {
+    echo "$tool is not installed"
+    exit 77
+  }
+done
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../helpers/lib.sh"
+fresh_folder "$work"
+# Builds the copy TREE in its folder build, with the options after it, and
+# makes its archives, each step run after what the array as holds: the
+# first build in UTC.
+as=(env TZ=UTC0)
+build() {
+  "${as[@]}" cmake -S "$1" --preset "windows-$arch" -B "$1/build" "${@:2}" >/dev/null
+  "${as[@]}" cmake --build "$1/build" --parallel >/dev/null
+  "${as[@]}" bash "$1/packaging/archives.sh" "$1/build"
+}
+copy_source "$source" "$work/first"
+build "$work/first"
+ctest --test-dir "$work/first/build" --parallel "$(nproc)" --output-on-failure \
+  --no-tests=error |
+  tee "$work/tests.log"
+skipped_in "$work/tests.log" | sed 's/^[^-]*- //' |
+  sort >"$work/skipped"
+# Those that need /dev/full or a terminal (the list in helpers/), and the
+# one that needs a locale with a decimal comma.
+{
+  sed 's/$/ (Skipped)/' "$(dirname "$0")/../helpers/device_cases.txt"
+  echo "ProgramLocale.DecimalCommaLocaleIsIgnored (Skipped)"
+} | sort | diff -u - "$work/skipped" || {
+  echo "skipped on Windows: other tests than those that need Linux"
+  exit 1
+}
+
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+zip=kartoteka-$version-windows-$arch.zip
+(cd "$work/first/build" && sha256sum --check --strict "$zip.sha256")
+unzip -Z1 "$work/first/build/$zip" | diff -u <(printf '%s\n' kartoteka.exe \
+  LICENSE.txt README.txt) - || {
+  echo "$zip holds other files"
+  exit 1
+}
+# Its texts are for Windows' editors, and the licence holds the texts of
+# every licence the program's parts ask to be passed on.
+for text in LICENSE.txt README.txt; do
+  unzip -p "$work/first/build/$zip" "$text" >"$work/$text"
+  ! grep -qv $'\r$' "$work/$text" || {
+    echo "$text in $zip has lines that do not end in CR LF"
+    exit 1
+  }
+done
+for licence in "MIT License" "Zope Public License (ZPL) Version 2.1" \
+  "Redistributions in binary form must reproduce" "Lucent Technologies" \
+  "David M. Gay" "GCC Runtime Library Exception"; do
+  grep -qF "$licence" "$work/LICENSE.txt" || {
+    echo "LICENSE.txt in $zip does not hold $licence"
+    exit 1
+  }
+done
+
+# The second build, of the program alone: another folder, umask, clock
+# (a day ahead), time zone (fourteen hours east, so that a date in local
+# time shows) and, as root, user, in /tmp, where that user can reach.
+elsewhere=$(mktemp -d -p /tmp)
+trap 'rm -rf "$elsewhere"' EXIT
+second=$elsewhere/other-folder
+copy_source "$source" "$second"
+mkdir "$elsewhere/home"
+as=(env HOME="$elsewhere/home" TMPDIR="$elsewhere/home" TZ=Pacific/Kiritimati
+  faketime -f +1d)
+if is_root; then
+  chmod 711 "$elsewhere"
+  chown -R nobody:nogroup "$second" "$elsewhere/home"
+  as=(as_nobody "${as[@]}")
+fi
+(umask 002 && build "$second" -DKARTOTEKA_BUILD_TESTS=OFF)
+if ! cmp "$work/first/build/$zip" "$second/build/$zip"; then
+  diffoscope "$work/first/build/$zip" "$second/build/$zip" || true
+  echo "$zip differs between the two builds"
+  exit 1
+fi
+echo "$zip: the same from two builds"

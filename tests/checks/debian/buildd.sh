@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds kartoteka as Debian's build daemons do, into OUT/RELEASE-ARCH: the
+# source package made by dpkg-source from the tree as it is, then built in
+# a clean root of the Debian release RELEASE (buildd variant), made by
+# mmdebstrap from its default mirror, for the architecture ARCH (this
+# machine's when not given: a cross build otherwise), by in_buildd.sh.
+# mmdebstrap removes the root and unmounts what it mounted. Needs root.
+#
+# sbuild's unshare mode would do the same, but it maps the build's users
+# to subordinate ids, which this machine's /etc/subuid would have to give;
+# changing that is changing the machine, so the steps are taken here.
+#   buildd.sh OUT RELEASE [ARCH]
+set -euo pipefail
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../helpers/lib.sh"
+begin_release_check "${1:-}"
+needs_root "mmdebstrap makes a root and mounts in it"
+release=${2:?usage: buildd.sh OUT RELEASE [ARCH]}
+native=$(dpkg --print-architecture)
+host=${3:-$native}
+out=$packages/$release-$host
+rm -rf "$out"
+mkdir -p "$work/source" "$work/build" "$out"
+copy_source "$top" "$work/source/kartoteka-$version"
+(cd "$work/source" && dpkg-source --build "kartoteka-$version")
+mv "$work/source/kartoteka_$version".{dsc,tar.xz} "$work/build/"
+cp tests/checks/helpers/{in_buildd,lib}.sh "$work/build/"
+architectures=$native
+[ "$host" = "$native" ] || architectures=$native,$host
+in_clean_root "$work/build" "$out" --variant=buildd \
+  --architectures="$architectures" "$release" -- in_buildd.sh "$version" "$host"
+echo "built for $host in a clean Debian $release root, every test run, lintian-clean"

@@ -1,0 +1,166 @@
+# shellcheck shell=bash disable=SC2034 # the variables are the callers'
+# The steps that the checks and CI share. Sourcing this file defines them
+# and does nothing else; each caller sets its own shell options.
+
+# Says what went wrong, as the script that failed, and exits 1.
+fail() {
+  echo "${0##*/}: $*" >&2
+  exit 1
+}
+
+is_root() { [ "$(id -u)" -eq 0 ]; }
+
+# Exits 77 (skipped) unless run as root, which the check needs for WHY.
+needs_root() {
+  is_root || {
+    echo "${0##*/} needs root: $1"
+    exit 77
+  }
+}
+
+# Runs COMMAND as nobody, with none of root's groups.
+as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+
+# Makes FOLDER anew, empty, for a check's own work. A folder that is there
+# already is removed only when a check made it (marked so), never one
+# that was named by mistake.
+fresh_folder() {
+  if [ -e "$1" ] && [ ! -e "$1/.kartoteka-check" ]; then
+    fail "$1 is there, and no check made it: name another folder, or remove it"
+  fi
+  rm -rf "$1"
+  mkdir -p "$1"
+  : >"$1/.kartoteka-check"
+}
+
+# Copies kartoteka's source tree SOURCE into the folder DEST: in a git
+# checkout, the files git sees (tracked and new, none that it ignores);
+# elsewhere, the tree less the folders builds and packaging leave in it.
+copy_source() {
+  local source=$1 dest=$2 top
+  mkdir -p "$dest"
+  if top=$(git -C "$source" rev-parse --show-toplevel 2>/dev/null) &&
+    [ "$(realpath "$top")" = "$(realpath "$source")" ]; then
+    git -C "$source" ls-files -z --cached --others --exclude-standard |
+      while IFS= read -r -d '' file; do
+        [ -e "$source/$file" ] && printf '%s\0' "$file"
+      done | tar -C "$source" --null -T - -cf - | tar -C "$dest" -xf -
+  else
+    tar -C "$source" --exclude=./build --exclude=./Testing -cf - . |
+      tar -C "$dest" -xf -
+  fi
+}
+
+# The same, committed in a checkout of its own by WHO: what the release
+# checks read is a commit, whatever the work tree held.
+committed_copy() {
+  copy_source "$1" "$2"
+  git -C "$2" init --quiet
+  git -C "$2" add -A
+  git -C "$2" -c user.name="$3" -c user.email="$3@localhost" \
+    commit --quiet -m "The source tree as $3 found it"
+}
+
+# The nine lines, as the README README shows them first.
+nine_lines() { awk '/^```$/ { n++; next } n == 1' "$1"; }
+
+# The README README's command of KIND: run (build the program and run it)
+# or test (build everything and run every test).
+readme_command() {
+  case $1 in
+  run) grep -m1 -E '^cmake .*--target kartoteka.*&& *\./build/kartoteka$' "$2" ;;
+  test) grep -m1 -E '^cmake .*&& *ctest ' "$2" ;;
+  esac
+}
+
+# The tests that ctest's log LOG lists as not run, one per line.
+skipped_in() { grep -E '\((Skipped|Disabled)\)$' "$1" || true; }
+
+# The value NAME from the row of the Debian target TARGET in SOURCE's
+# table, cmake/DebianTargets.cmake, or the toolchain file's for it.
+table_value() {
+  cmake -D "KARTOTEKA_DEBIAN_ARCH=$2" -D "NAME=$3" \
+    -P "$1/packaging/toolchain_value.cmake"
+}
+
+# The files of the RPM RPM, extracted into FOLDER.
+rpm_extract() {
+  mkdir -p "$2"
+  rpm2cpio "$1" | (cd "$2" && cpio -id --quiet)
+}
+
+# The program of the .deb DEB, extracted into FOLDER; its path.
+deb_program() {
+  dpkg-deb --extract "$1" "$2"
+  echo "$2/usr/bin/kartoteka"
+}
+
+# The newest glibc symbol version PROGRAM asks for, compared as versions.
+newest_glibc() {
+  readelf --dynamic --version-info "$1" | grep -o 'GLIBC_[0-9][0-9.]*' |
+    sed 's/^GLIBC_//' | sort -V | tail -n 1
+}
+
+# Begins a release check, whose first argument is the folder the packages
+# are in, PACKAGES (see release/packages.sh): it goes to the top of the
+# source tree, $top, and works in a temporary folder of its own, $work,
+# removed when it ends (in /tmp rather than the check's own temporary
+# folder, since some steps run as nobody, who may not reach into the
+# build folder; every tool is given a temporary folder inside it). It
+# sets what the packages are:
+#   tree       the checkout they were made from (see release/packages.sh);
+#   version, epoch   the release, from debian/changelog, and its date;
+#   arch, rpm_arch   their Debian and RPM architectures (rpm's "-" for
+#              none): this machine's, or with KARTOTEKA_TARGET set to a
+#              Debian target, that one's, whose programs run through
+#              the emulator its toolchain file names, $emulator;
+#   deb, rpm_package, tarball, source_tarball   their files;
+#   $work/nine-lines   what each one's program must write.
+begin_release_check() {
+  packages=$(realpath "${1:?usage: ${0##*/} PACKAGES ...}")
+  cd "$(dirname "${BASH_SOURCE[0]}")/../../.." || exit
+  top=$PWD
+  work=$(mktemp -d -p /tmp)
+  trap 'rm -rf "$work"' EXIT
+  mkdir "$work/tmp"
+  export TMPDIR=$work/tmp
+  export LC_ALL=C.UTF-8
+  tree=$packages/čtvrť/kartoteka
+  version=$(dpkg-parsechangelog -l debian/changelog -S Version)
+  epoch=$(dpkg-parsechangelog -l debian/changelog -S Timestamp)
+  if [ -n "${KARTOTEKA_TARGET:-}" ]; then
+    arch=$KARTOTEKA_TARGET
+    rpm_arch=$(table_value . "$arch" KARTOTEKA_RPM_ARCHITECTURE)
+    read -ra emulator <<<"$(table_value . "$arch" CMAKE_CROSSCOMPILING_EMULATOR)"
+  else
+    arch=$(dpkg --print-architecture)
+    rpm_arch=$(uname -m)
+    emulator=()
+  fi
+  deb=$packages/kartoteka_${version}_$arch.deb
+  rpm_package=$packages/kartoteka-$version-1.$rpm_arch.rpm
+  tarball=$packages/kartoteka-$version-Linux-$arch.tar.gz
+  source_tarball=$packages/kartoteka-$version.tar.gz
+  nine_lines README.md >"$work/nine-lines"
+}
+
+# Makes a clean root with mmdebstrap, from its default mirror, with its
+# OPTIONs and SUITE; puts the folder IN there as /build, runs SCRIPT (a
+# file in IN) with its ARGUMENTs inside it as root, and brings back what
+# that left in /build/out into OUT, unless OUT is empty. mmdebstrap then
+# unmounts what it mounted and removes the root.
+#   in_clean_root IN OUT OPTION... SUITE -- SCRIPT ARGUMENT...
+in_clean_root() {
+  local in=$1 out=$2 options=() hooks
+  shift 2
+  while [ "$1" != -- ]; do
+    options+=("$1")
+    shift
+  done
+  shift
+  # shellcheck disable=SC2016 # $1, the root, is the hooks' own
+  hooks=(--customize-hook='mkdir "$1/build"' --customize-hook="sync-in $in /build"
+    --customize-hook="chroot \"\$1\" bash /build/$*")
+  [ -z "$out" ] || hooks+=(--customize-hook="sync-out /build/out $out")
+  mmdebstrap --mode=root "${hooks[@]}" "${options[@]}" /dev/null
+}

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs the checker TOOL over SOURCE's files, in WORK, and fails on anything
+# it says:
+#   clang-format  every C and C++ file formatted as .clang-format says;
+#   clang-tidy    every C++ source as .clang-tidy says, parsed with the
+#                 compile commands of a clang++ configuration made in WORK;
+#                 the count of the warnings it keeps to itself ("N warnings
+#                 generated.") is not something said;
+#   cppcheck      every C++ source;
+#   the shell script checker, shellcheck: every shell script, CI's too.
+# The files are those git tracks, or every one outside build folders where
+# the source is not a checkout.
+set -euo pipefail
+source=${1:?usage: lint.sh SOURCE WORK TOOL}
+work=${2:?usage: lint.sh SOURCE WORK TOOL}
+tool=${3:?usage: lint.sh SOURCE WORK TOOL}
+cd "$source"
+# The files matching the patterns, one per line; none is a failure, so that
+# a checker never passes over nothing.
+files() {
+  local found
+  if git rev-parse --show-toplevel >/dev/null 2>&1; then
+    found=$(git ls-files -- "$@")
+  else
+    local pattern names=()
+    for pattern in "$@"; do names+=(-o -name "$pattern"); done
+    found=$(find . -path './build*' -prune -o -type f \( "${names[@]:1}" \) \
+      -printf '%P\n' | sort)
+  fi
+  [ -n "$found" ] || {
+    echo "no file matches $*"
+    return 1
+  }
+  printf '%s\n' "$found"
+}
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../helpers/lib.sh"
+fresh_folder "$work"
+case $tool in
+clang-format)
+  files '*.cpp' '*.hpp' '*.c' '*.h' >"$work/files"
+  xargs -d '\n' clang-format --dry-run -Werror <"$work/files"
+  ;;
+clang-tidy)
+  # Those a native build compiles: the Windows one the MinGW-w64 compiler
+  # checks, its warnings errors in the Windows presets.
+  files '*.cpp' | { grep -v '_windows[.]cpp$' || true; } >"$work/files"
+  cmake -S . -B "$work/clang" -DCMAKE_CXX_COMPILER=clang++ \
+    -DKARTOTEKA_LINK=runtime -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  status=0
+  xargs -d '\n' -P "$(nproc)" -n 1 clang-tidy --quiet -p "$work/clang" \
+    <"$work/files" >"$work/said" 2>&1 || status=$?
+  said=$(grep -v -E '^[0-9]+ warnings? generated\.$' "$work/said" || true)
+  if [ "$status" -ne 0 ] || [ -n "$said" ]; then
+    printf '%s\n' "$said"
+    echo "clang-tidy failed ($status) or had something to say"
+    exit 1
+  fi
+  ;;
+cppcheck)
+  files '*.cpp' >"$work/files"
+  xargs -d '\n' cppcheck --quiet --error-exitcode=1 --inline-suppr \
+    --enable=warning,style,performance,portability --std=c++20 \
+    --language=c++ --library=googletest --library=posix -I . -I tests \
+    <"$work/files"
+  ;;
+shellcheck)
+  { files '*.sh' && echo .ci/run; } >"$work/files"
+  xargs -d '\n' shellcheck --external-sources <"$work/files"
+  ;;
+*)
+  echo "lint.sh: no such checker: $tool"
+  exit 2
+  ;;
+esac
+echo "$tool: $(wc -l <"$work/files") files, nothing to say"

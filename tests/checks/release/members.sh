@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Every member of every package in PACKAGES is owned by root, 0/0, has
+# mode 0755 (folders and the program) or 0644, and is dated EPOCH, the
+# date of the newest changelog entry when not given: the members of both
+# tarballs and of the .deb's data and control archives, the .deb's own ar
+# members, and the RPM's files and build time.
+#   members.sh PACKAGES [EPOCH]
+set -euo pipefail
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../helpers/lib.sh"
+begin_release_check "${1:-}"
+epoch=${2:-$epoch}
+stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
+# tar's long listing, with the options given, of every archive.
+list_members() {
+  tar -tv --full-time "$@" -zf "$tarball"
+  tar -tv --full-time "$@" -zf "$source_tarball"
+  dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time "$@"
+  dpkg-deb --ctrl-tarfile "$deb" | tar -tv --full-time "$@"
+}
+# Into files first, so that a listing that fails stops the check.
+list_members >"$work/members"
+list_members --numeric-owner >"$work/numeric"
+grep -Ev "^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--) root/root +[0-9]+ $stamp " \
+  "$work/members" && fail "a member is not as above"
+grep -Ev '^[^ ]+ 0/0 ' "$work/numeric" && fail "a member is not 0/0"
+ar tv "$deb" >"$work/ar-members"
+grep -v "^rw-r--r-- 0/0 .* $(date -u -d "@$epoch" '+%b %e %H:%M %Y') " \
+  "$work/ar-members" && fail "an ar member of $deb is not as above"
+rpm -qp --qf '%{BUILDTIME}\n[%{FILEMTIMES}\n]' "$rpm_package" >"$work/rpm-times"
+grep -vx "$epoch" "$work/rpm-times" && fail "the RPM has a time other than $epoch"
+rpm -qp --qf '[%{FILEMODES:perms} %{FILEUSERNAME}:%{FILEGROUPNAME}\n]' \
+  "$rpm_package" >"$work/rpm-owners"
+grep -Ev '^(drwxr-xr-x|-rwxr-xr-x|-rw-r--r--) root:root$' "$work/rpm-owners" &&
+  fail "an RPM file is not as above"
+echo "all $(wc -l <"$work/members") members and $(wc -l <"$work/rpm-owners")" \
+  "RPM files: root:root, 0755 or 0644, dated $stamp"

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes every package into PACKAGES, from a copy of the source tree as it
+# is (committed in a checkout of its own, so that the source tarball is
+# git's, in a folder with letters outside ASCII, in the C locale), with
+# make_packages.sh, as packagers do, the tests run: the .deb,
+# the RPM, the source tarball and the tarball of the installed tree. Their
+# checksums hold, each one's program writes the nine lines (through the
+# target's emulator, for KARTOTEKA_TARGET; see begin_release_check), and
+# the tarball's is linked as a default build is. The other release checks
+# read what it made.
+#   packages.sh PACKAGES
+set -euo pipefail
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../helpers/lib.sh"
+fresh_folder "${1:?usage: packages.sh PACKAGES}"
+begin_release_check "$1"
+committed_copy "$top" "$tree" check
+# In the C locale, with LANG unset: the folder's letters must not need
+# another.
+(cd "$tree" && env -u LANG -u LANGUAGE LC_ALL=C \
+  bash packaging/make_packages.sh ${KARTOTEKA_TARGET:+"$KARTOTEKA_TARGET"}) 2>&1 |
+  tee "$work/make.log"
+mv "$tree"/build/packages/kartoteka[-_]* "$packages/"
+# Every test ran, none skipped: in the .deb's build and the tarball's,
+# and here in the RPM's too (a target's RPM is built without them, since
+# they ran for it in the .deb's build).
+ran=$(grep -cE '^[0-9]+% tests passed, 0 tests failed out of [1-9]' "$work/make.log" || true)
+runs=3
+[ -z "${KARTOTEKA_TARGET:-}" ] || runs=2
+[ "$ran" -eq "$runs" ] || fail "the packages' builds ran their tests $ran times, not $runs"
+skipped=$(skipped_in "$work/make.log")
+[ -z "$skipped" ] || fail "the packages' builds skipped tests: $skipped"
+(cd "$packages" && sha256sum --check --strict ./*.sha256)
+
+run() { "${emulator[@]}" "$1" | cmp - "$work/nine-lines"; }
+program=$(deb_program "$deb" "$work/deb")
+run "$program"
+if [ "$rpm_arch" != - ]; then
+  rpm_extract "$rpm_package" "$work/rpm"
+  run "$work/rpm/usr/bin/kartoteka"
+fi
+tar -xzf "$tarball" -C "$work"
+run "$work/kartoteka-$version-Linux-$arch/bin/kartoteka"
+echo "every package's program writes the nine lines"
+# The tarball's is linked as a default build is there: here (amd64), a
+# static PIE with packed relocations, and on another target as the table
+# says.
+mode=static-packed
+[ -z "${KARTOTEKA_TARGET:-}" ] || mode=$(table_value . "$arch" KARTOTEKA_EXPECTED_LINK_MODE)
+bash tests/link_mode.sh "$work/kartoteka-$version-Linux-$arch/bin/kartoteka" "$mode"

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The RPM in PACKAGES says of itself what the .deb does, as rpm's fields
+# have it, and what the changelog does: rpmlint finds nothing but what
+# packaging/rpmlintrc explains; the summary, description, homepage,
+# packager and version are the .deb's; the changelog is debian/changelog's
+# entries, converted; LICENSE is marked as its licence; it is not relocatable; and it
+# owns its own files and folders, and no folder of the system's.
+#   rpm_fields.sh PACKAGES
+set -euo pipefail
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../helpers/lib.sh"
+begin_release_check "${1:-}"
+rpmlint --config packaging/rpmlint.toml --rpmlintrc packaging/rpmlintrc \
+  "$rpm_package" 2>&1 | tee "$work/rpmlint"
+grep -q ' 0 errors, 0 warnings' "$work/rpmlint" ||
+  fail "rpmlint has errors or warnings for $rpm_package"
+# Such as the spelling check, without its dictionary.
+! grep 'unable to' "$work/rpmlint" || fail "rpmlint left a check out"
+
+field_is() {
+  [ "$(rpm -qp --qf "%{$1}" "$rpm_package")" = "$2" ] ||
+    fail "the RPM's $1 is '$(rpm -qp --qf "%{$1}" "$rpm_package")', not '$2'"
+}
+description=$(dpkg-deb --field "$deb" Description)
+synopsis=${description%%$'\n'*}
+field_is Summary "${synopsis^}"
+field_is Description "$(sed '1d; s/^ //; s/^\.$//' <<<"$description")"
+field_is ARCH "$rpm_arch"
+field_is Group Applications/Productivity
+field_is PREFIXES '(none)'
+field_is URL "$(dpkg-deb --field "$deb" Homepage)"
+field_is Packager "$(dpkg-deb --field "$deb" Maintainer)"
+field_is Version "$(dpkg-deb --field "$deb" Version)"
+# The changelog's entries, as the conversion that tests/rpm_changelog.sh
+# tests writes them.
+diff -u <(awk -f packaging/rpm_changelog.awk debian/changelog) \
+  <(rpm -qp --changelog "$rpm_package") ||
+  fail "the RPM's changelog is not debian/changelog's"
+[[ $(rpm -qpL "$rpm_package") == */LICENSE ]] ||
+  fail "the RPM marks '$(rpm -qpL "$rpm_package")' as its licence, not LICENSE"
+rpm -qp --qf '[%{FILEMODES:perms} %{FILENAMES}\n]' "$rpm_package" |
+  sed "s|/kartoteka-$version|/kartoteka-VERSION|" |
+  sort -k 2 >"$work/files"
+diff -u - "$work/files" <<'FILES' || fail "the RPM holds other files than these"
+-rwxr-xr-x /usr/bin/kartoteka
+drwxr-xr-x /usr/share/doc/kartoteka
+-rw-r--r-- /usr/share/doc/kartoteka/changelog
+-rw-r--r-- /usr/share/doc/kartoteka/copyright
+drwxr-xr-x /usr/share/licenses/kartoteka-VERSION
+-rw-r--r-- /usr/share/licenses/kartoteka-VERSION/LICENSE
+-rw-r--r-- /usr/share/man/man1/kartoteka.1.gz
+FILES
+echo "$rpm_package: the .deb's fields, the changelog, its licence and its own files"
