@@ -4,7 +4,8 @@
 # distribution ships it, so no RPM is made), how a default build
 # (KARTOTEKA_LINK=static) is linked there, which the tests and the checks
 # hold it to (a static PIE where the cross C library has the start file
-# for one, rcrt1.o), and the Debian releases of which it is a release
+# for one, rcrt1.o; static-packed where its linker packs relative
+# relocations too), and the Debian releases of which it is a release
 # architecture. Adding a target is adding a row, and its cross compiler to
 # .ci/packages.
 #
@@ -13,7 +14,7 @@ set(KARTOTEKA_DEBIAN_TARGETS
     "arm64    aarch64   aarch64   static        12,13"
     "armel    arm       -         runtime       12,13"
     "armhf    arm       -         runtime       12,13"
-    "i386     i386      i686      static        12,13"
+    "i386     i386      i686      static-packed 12,13"
     "mips64el mips64el  -         runtime       12"
     "mipsel   mipsel    -         runtime       12"
     "ppc64el  ppc64le   ppc64le   runtime       12,13"

@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
 # Checks from the file alone that PROGRAM is linked as MODE:
-#   static   a static position-independent executable: of ELF type DYN
-#            (its addresses are randomised), with no program interpreter
-#            and no shared library to load; and, where the compiler CXX
-#            (when given) links a static PIE with packed relative
-#            relocations, with them too: that is asked of the compiler
-#            here, not taken from what configure found;
-#   runtime  the C library shared, and no other library but the loader's
-#            and libm;
-#   shared   every library it uses shared (the program uses nothing of
-#            libstdc++, so it need not load it).
-# In every mode it holds and asks for nothing of the C++ run-time's
-# exception support, as far as its symbol table tells.
+#   static         a static position-independent executable: of ELF type
+#                  DYN (its addresses are randomised), with no program
+#                  interpreter and no shared library to load;
+#   static-packed  the same, with packed relative relocations;
+#   runtime        the C library shared, and no other library but the
+#                  loader's and libm, and the run-time of each sanitizer
+#                  that the compiler and linker flags FLAGS name;
+#   shared         every library it uses shared (the program uses nothing
+#                  of libstdc++, so it need not load it).
+# In every mode its relocated data is read-only once relocated (RELRO),
+# which the project's own link flags ask for, and it holds and asks for
+# nothing of the C++ run-time's exception support, as far as its symbol
+# table tells.
 # Exits 77 (skipped) where readelf is not installed.
 set -euo pipefail
-program=${1:?usage: link_mode.sh PROGRAM static|runtime|shared [CXX]}
-mode=${2:?usage: link_mode.sh PROGRAM static|runtime|shared [CXX]}
-cxx=${3:-}
+usage="usage: link_mode.sh PROGRAM static|static-packed|runtime|shared [FLAGS]"
+program=${1:?$usage}
+mode=${2:?$usage}
+flags=${3:-}
 command -v readelf >/dev/null || {
   echo "readelf is not installed"
   exit 77
@@ -26,36 +28,37 @@ fail() {
   exit 1
 }
 header=$(readelf --file-header "$program")
-segments=$(readelf --program-headers "$program")
+segments=$(readelf --program-headers --wide "$program")
 dynamic=$(readelf --dynamic "$program")
 needed=$(grep -o '(NEEDED).*' <<<"$dynamic" || true)
 symbols=$(readelf --syms --wide "$program")
 exceptions=$(grep -Eo '__gxx_personality_v0|__cxa_(allocate_exception|throw|begin_catch|rethrow)|_ZSt9terminatev' <<<"$symbols" | sort -u || true)
 [ -z "$exceptions" ] ||
   fail "holds the C++ run-time's exception support: ${exceptions//$'\n'/ }"
+grep -q '^ *GNU_RELRO ' <<<"$segments" || fail "has no RELRO segment"
 
 case $mode in
-static)
+static | static-packed)
   grep -Eq '^ *Type: +DYN ' <<<"$header" || fail "not of ELF type DYN"
   ! grep -q INTERP <<<"$segments" || fail "has a program interpreter"
   [ -z "$needed" ] || fail "needs a shared library: $needed"
-  if [ -n "$cxx" ]; then
-    probe=$(mktemp -d)
-    trap 'rm -rf "$probe"' EXIT
-    echo 'int main() { return 0; }' >"$probe/probe.cpp"
-    if "$cxx" -static-pie -Wl,-z,pack-relative-relocs -o "$probe/probe" \
-      "$probe/probe.cpp" 2>/dev/null &&
-      readelf --dynamic "$probe/probe" | grep -q '(RELR)'; then
-      grep -q '(RELR)' <<<"$dynamic" ||
-        fail "has no packed relocations, which $cxx makes"
-    fi
-  fi
+  [ "$mode" = static ] || grep -q '(RELR)' <<<"$dynamic" ||
+    fail "has no packed relocations"
   ;;
 runtime | shared)
   grep -q INTERP <<<"$segments" || fail "has no program interpreter"
   grep -q 'libc[.]so' <<<"$needed" || fail "does not load the C library"
   if [ "$mode" = runtime ]; then
-    ! grep -Ev '\[(libc|libm|ld|ld-linux[^]]*|ld64)[.]so' <<<"$needed" ||
+    allowed='libc|libm|ld|ld-linux[^]]*|ld64'
+    for sanitizer in $(grep -Eo -- '-fsanitize=[^ ]+' <<<"$flags" | cut -d = -f 2 | tr , ' '); do
+      case $sanitizer in
+      address) allowed+='|libasan' ;;
+      undefined) allowed+='|libubsan' ;;
+      thread) allowed+='|libtsan' ;;
+      leak) allowed+='|liblsan' ;;
+      esac
+    done
+    ! grep -Ev "\[($allowed)[.]so" <<<"$needed" ||
       fail "loads more than the C library"
   fi
   ;;
