@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
 # Formats the manual page with man (all of groff's warnings) or with
 # mandoc's checker, and fails on any message. Exits 77 (skipped) where the
-# formatter is not installed.
+# formatter is not installed. With "example", the page's example shows the
+# nine lines that the README shows first.
+#   manual_page.sh man|mandoc PAGE | manual_page.sh example PAGE README
 set -euo pipefail
-formatter=${1:?usage: manual_page.sh man|mandoc PAGE}
-page=${2:?usage: manual_page.sh man|mandoc PAGE}
+formatter=${1:?usage: manual_page.sh man|mandoc|example PAGE [README]}
+page=${2:?usage: manual_page.sh man|mandoc|example PAGE [README]}
+if [ "$formatter" = example ]; then
+  # shellcheck source=tests/checks/helpers/lib.sh
+  source "$(dirname "$0")/checks/helpers/lib.sh"
+  diff -u <(nine_lines "${3:?usage: manual_page.sh example PAGE README}") \
+    <(sed -n '/^\.SH EXAMPLES/,/^\.fi/p' "$page" | sed '1,3d; $d; s/\\-/-/g') ||
+    fail "the example of $page is not the nine lines of the README"
+  exit 0
+fi
 command -v "$formatter" >/dev/null 2>&1 || {
   echo "$formatter is not installed"
   exit 77

@@ -1,32 +1,66 @@
 #!/usr/bin/env bash
-# The newest changelog entry is the release: the project's version, and
-# the RPM's in packaging/kartoteka.spec, must be its version, and the
-# manual page's date its date. Exits 77 (skipped) where
+# The newest changelog entry is the release: the project's version, the
+# RPM's in packaging/kartoteka.spec and every file name with a version in
+# the README must be its version, and the manual page's date its date.
+# The README's table of targets says what cmake/DebianTargets.cmake does
+# of each: its emulator, its RPM, the Debian releases it belongs to and
+# whether a default build is a static PIE there. Exits 77 (skipped) where
 # dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
 set -euo pipefail
-usage="usage: release_agrees.sh VERSION CHANGELOG PAGE RPM_SPEC"
+usage="usage: release_agrees.sh VERSION SOURCE"
 version=${1:?$usage}
-changelog=${2:?$usage}
-page=${3:?$usage}
-rpm_spec=${4:?$usage}
+source=${2:?$usage}
 command -v dpkg-parsechangelog >/dev/null 2>&1 || {
   echo "dpkg-parsechangelog is not installed"
   exit 77
 }
+failed=0
+differs() {
+  echo "$*"
+  failed=1
+}
+changelog=$source/debian/changelog
 newest=$(dpkg-parsechangelog -l "$changelog" -S Version)
-[ "$newest" = "$version" ] || {
-  echo "the project is $version, the newest changelog entry $newest"
-  exit 1
-}
-specified=$(sed -n 's/^Version: *//p' "$rpm_spec")
-[ "$specified" = "$version" ] || {
-  echo "the project is $version, the RPM spec $specified"
-  exit 1
-}
+[ "$newest" = "$version" ] ||
+  differs "the project is $version, the newest changelog entry $newest"
+specified=$(sed -n 's/^Version: *//p' "$source/packaging/kartoteka.spec")
+[ "$specified" = "$version" ] || differs "the project is $version, the RPM spec $specified"
+named=$(grep -Eo 'kartoteka[-_][0-9]+[.][0-9]+[.][0-9]+' "$source/README.md" | sort -u)
+[ -n "$named" ] || differs "the README names no file with a version"
+while read -r name; do
+  [ "${name:10}" = "$version" ] || differs "the README names $name; the release is $version"
+done <<<"$named"
 stamp=$(dpkg-parsechangelog -l "$changelog" -S Timestamp)
 released=$(date -u -d "@$stamp" +%Y-%m-%d)
-dated=$(sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p' "$page")
-[ "$dated" = "$released" ] || {
-  echo "the manual page is dated '$dated', the newest changelog entry $released"
-  exit 1
+dated=$(sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p' "$source/doc/kartoteka.1.in")
+[ "$dated" = "$released" ] ||
+  differs "the manual page is dated '$dated', the newest changelog entry $released"
+
+# The table's rows, as "target qemu rpm link-mode releases", from the
+# README (its words) and from the table (its values).
+in_readme() {
+  # shellcheck disable=SC2016 # the backquotes are the README's own
+  sed -n 's/^| `\([a-z0-9]*\)` | \([^|]*\) | `qemu-\([a-z0-9]*\)` | \([^|]*\) | \([0-9, ]*\) |$/\1|\3|\4|\2|\5/p' \
+    "$source/README.md" | while IFS='|' read -r target qemu rpm link releases; do
+    rpm=${rpm//\`/}
+    [ "$rpm" != none ] || rpm=-
+    case $link in
+    "static PIE with packed relocations"*) link=static-packed ;;
+    "static PIE"*) link=static ;;
+    "\`runtime\`"*) link=runtime ;;
+    esac
+    echo "$target $qemu $rpm $link ${releases// /}"
+  done
 }
+in_table() {
+  sed -n 's/^ *"\([a-z0-9]*\) *\([a-z0-9]*\) *\([a-z0-9_-]*\) *\([a-z-]*\) *\([0-9,]*\)")\{0,1\}$/\1 \2 \3 \4 \5/p' \
+    "$source/cmake/DebianTargets.cmake"
+}
+readme_rows=$(in_readme)
+table_rows=$(in_table)
+[ -n "$table_rows" ] || differs "no target found in cmake/DebianTargets.cmake"
+[ "$readme_rows" = "$table_rows" ] || {
+  diff -u <(echo "$table_rows") <(echo "$readme_rows") || true
+  differs "the README's table of targets (+) says otherwise than cmake/DebianTargets.cmake (-)"
+}
+exit "$failed"
