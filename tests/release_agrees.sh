@@ -4,7 +4,8 @@
 # the README must be its version, and the manual page's date its date.
 # The README's table of targets says what cmake/DebianTargets.cmake does
 # of each: its emulator, its RPM, the Debian releases it belongs to and
-# whether a default build is a static PIE there. Exits 77 (skipped) where
+# whether a default build is a static PIE there; and each file that
+# names the CMake needed names the project's. Exits 77 (skipped) where
 # dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
 set -euo pipefail
 usage="usage: release_agrees.sh VERSION SOURCE"
@@ -35,6 +36,20 @@ released=$(date -u -d "@$stamp" +%Y-%m-%d)
 dated=$(sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p' "$source/doc/kartoteka.1.in")
 [ "$dated" = "$released" ] ||
   differs "the manual page is dated '$dated', the newest changelog entry $released"
+
+# The CMake that the project needs, where each file says it: the project's
+# minimum, and the presets' (their own files and what needs them).
+minimum=$(sed -n 's/^cmake_minimum_required(VERSION \([0-9.]*\))$/\1/p' "$source/CMakeLists.txt")
+presets=$(sed -n 's/.*"cmakeMinimumRequired": {"major": \([0-9]*\), "minor": \([0-9]*\).*/\1.\2/p' \
+  "$source/CMakePresets.json")
+for said in "debian/control: cmake (>= $minimum)" \
+  "packaging/kartoteka.spec:BuildRequires:  cmake >= $minimum" \
+  "tests/as_subproject/CMakeLists.txt:cmake_minimum_required(VERSION $minimum)" \
+  "README.md:CMake $minimum or newer for the commands below" \
+  "README.md:need CMake $presets." "HACKING.md:(CMake $presets or newer)"; do
+  grep -qF -- "${said#*:}" "$source/${said%%:*}" ||
+    differs "${said%%:*} does not say '${said#*:}'"
+done
 
 # The table's rows, as "target qemu rpm link-mode releases", from the
 # README (its words) and from the table (its values).

@@ -19,8 +19,8 @@ release=${2:?usage: buildd.sh OUT RELEASE [ARCH]}
 native=$(dpkg --print-architecture)
 host=${3:-$native}
 out=$packages/$release-$host
-rm -rf "$out"
-mkdir -p "$work/source" "$work/build" "$out"
+fresh_folder "$out"
+mkdir "$work/source" "$work/build"
 copy_source "$top" "$work/source/kartoteka-$version"
 (cd "$work/source" && dpkg-source --build "kartoteka-$version")
 mv "$work/source/kartoteka_$version".{dsc,tar.xz} "$work/build/"

@@ -27,7 +27,7 @@ mv "$tree"/build/packages/kartoteka[-_]* "$packages/"
 ran=$(grep -cE '^[0-9]+% tests passed, 0 tests failed out of [1-9]' "$work/make.log" || true)
 runs=3
 [ -z "${KARTOTEKA_TARGET:-}" ] || runs=2
-[ "$ran" -eq "$runs" ] || fail "the packages' builds ran their tests $ran times, not $runs"
+[ "$ran" -eq "$runs" ] || fail "tests ran in $ran of the packages' builds, not in $runs"
 skipped=$(skipped_in "$work/make.log")
 [ -z "$skipped" ] || fail "the packages' builds skipped tests: $skipped"
 (cd "$packages" && sha256sum --check --strict ./*.sha256)
