@@ -4,8 +4,9 @@
 # the README must be its version, and the manual page's date its date.
 # The README's table of targets says what cmake/DebianTargets.cmake does
 # of each: its emulator, its RPM, the Debian releases it belongs to and
-# whether a default build is a static PIE there; and each file that
-# names the CMake needed names the project's. Exits 77 (skipped) where
+# whether a default build is a static PIE there, and the presets that
+# inherit "cross" are one a target; and each file that names the CMake
+# needed names the project's. Exits 77 (skipped) where
 # dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
 set -euo pipefail
 usage="usage: release_agrees.sh VERSION SOURCE"
@@ -71,6 +72,11 @@ in_table() {
   sed -n 's/^ *"\([a-z0-9]*\) *\([a-z0-9]*\) *\([a-z0-9_-]*\) *\([a-z-]*\) *\([0-9,]*\)")\{0,1\}$/\1 \2 \3 \4 \5/p' \
     "$source/cmake/DebianTargets.cmake"
 }
+# The targets with a preset of their own, which inherits "cross".
+with_preset=$(sed -n 's/^ *{"name": "\([a-z0-9]*\)", "inherits": "cross"},\{0,1\}$/\1/p' \
+  "$source/CMakePresets.json")
+[ "$with_preset" = "$(in_table | cut -d ' ' -f 1)" ] ||
+  differs "the presets for targets, ${with_preset//$'\n'/ }, are not the table's targets"
 readme_rows=$(in_readme)
 table_rows=$(in_table)
 [ -n "$table_rows" ] || differs "no target found in cmake/DebianTargets.cmake"

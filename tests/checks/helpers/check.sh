@@ -29,7 +29,16 @@ if [ "$(id -u)" -eq 0 ]; then
   rm -rf "$slash_tmp"
   mkdir -p "$slash_tmp"
   chmod 1777 "$slash_tmp"
-  own_tmp=(unshare --mount bash "$(dirname "$0")/hide.sh" with "$slash_tmp" /tmp --)
+  # What the check must still reach that is in /tmp: the source tree's
+  # and WORK's folders there, seen through its own /tmp.
+  kept=()
+  for path in "$(realpath "$(dirname "$0")/../../..")" "$(realpath "$work")"; do
+    [[ $path == /tmp/?* ]] || continue
+    path=${path#/tmp/}
+    kept+=("${path%%/*}")
+  done
+  own_tmp=(unshare --mount bash "$(dirname "$0")/hide.sh" with "$slash_tmp" /tmp
+    "${kept[@]}" --)
 fi
 status=0
 "${own_tmp[@]}" "$@" 2>&1 | tee "$log" || status=${PIPESTATUS[0]}
@@ -39,6 +48,9 @@ if [ "$status" -eq 77 ] || grep -q '^kartoteka-check: skipped' "$log"; then
 fi
 if [ "${#own_tmp[@]}" -ne 0 ]; then
   left=$(find "$slash_tmp" -mindepth 1 -maxdepth 1 -printf '%P\n' | sort)
+  for path in "${kept[@]}"; do
+    left=$(grep -vxF -- "$path" <<<"$left" || true)
+  done
   rm -rf "$slash_tmp"
   if [ -n "$left" ]; then
     echo "$name left these in /tmp: ${left//$'\n'/ }" | tee -a "$log"

@@ -5,13 +5,25 @@
 #   hide.sh empty PATH -- COMMAND...   an empty tmpfs over the folder PATH;
 #   hide.sh null PATH -- COMMAND...    /dev/null over the file PATH;
 #   hide.sh dev -- COMMAND...          a /dev that holds only null;
-#   hide.sh with FOLDER PATH -- COMMAND...   the folder FOLDER over PATH.
+#   hide.sh with FOLDER PATH [KEPT...] -- COMMAND...
+#                                      the folder FOLDER over PATH, with
+#                                      PATH's entries KEPT still seen
+#                                      there.
 set -euo pipefail
-kind=${1:?usage: hide.sh empty|null PATH | dev | with FOLDER PATH -- COMMAND...}
+kind=${1:?usage: hide.sh empty|null PATH | dev | with FOLDER PATH [KEPT...] -- COMMAND...}
 shift
 case $kind in
 empty) mount -t tmpfs kartoteka "$1" && shift ;;
-with) mount --bind "$1" "$2" && shift 2 ;;
+with)
+  folder=$1 path=$2
+  shift 2
+  while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    mkdir -p "$folder/$1"
+    mount --bind "$path/$1" "$folder/$1"
+    shift
+  done
+  mount --rbind "$folder" "$path"
+  ;;
 null) mount --bind /dev/null "$1" && shift ;;
 dev) mount -t tmpfs kartoteka /dev && mknod -m 666 /dev/null c 1 3 ;;
 *)
