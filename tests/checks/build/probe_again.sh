@@ -8,7 +8,7 @@ source=${1:?usage: probe_again.sh SOURCE WORK}
 work=${2:?usage: probe_again.sh SOURCE WORK}
 here=$(dirname "$0")
 # shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
+source "$here/../helpers/lib.sh"
 fresh_folder "$work"
 # Each in a variable of its own: a failure in a command's arguments would
 # go unnoticed.

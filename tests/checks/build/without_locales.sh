@@ -8,7 +8,7 @@ source=${1:?usage: without_locales.sh SOURCE WORK}
 work=${2:?usage: without_locales.sh SOURCE WORK}
 here=$(dirname "$0")
 # shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
+source "$here/../helpers/lib.sh"
 fresh_folder "$work"
 cmake -S "$source" -B "$work"
 cmake --build "$work" --parallel

@@ -12,6 +12,8 @@
 #                           its own, judged when it ended (see check.sh),
 #                           and what others make in /tmp is theirs.
 set -euo pipefail
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/lib.sh"
 step=${1:?usage: around.sh begin|skipped|tmp WORK}
 work=${2:?usage: around.sh begin|skipped|tmp WORK}
 # What this user owns in /tmp: other users' files are not the checks'.
@@ -33,7 +35,7 @@ skipped)
   echo "no check was skipped"
   ;;
 tmp)
-  if [ "$(id -u)" -eq 0 ]; then
+  if is_root; then
     echo "each check was judged on a /tmp of its own"
     exit 0
   fi

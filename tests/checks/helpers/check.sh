@@ -11,6 +11,8 @@
 # WORK/skipped/NAME, which the run's summary shows.
 #   check.sh NAME WORK -- COMMAND...
 set -euo pipefail
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/lib.sh"
 usage="usage: check.sh NAME WORK -- COMMAND..."
 name=${1:?$usage}
 work=${2:?$usage}
@@ -24,7 +26,7 @@ export TMPDIR=$work/tmp/$name
 log=$work/logs/$name.log
 rm -f "$work/skipped/$name"
 own_tmp=()
-if [ "$(id -u)" -eq 0 ]; then
+if is_root; then
   slash_tmp=$work/slash-tmp/$name
   rm -rf "$slash_tmp"
   mkdir -p "$slash_tmp"
@@ -35,7 +37,8 @@ if [ "$(id -u)" -eq 0 ]; then
   for path in "$(realpath "$(dirname "$0")/../../..")" "$(realpath "$work")"; do
     [[ $path == /tmp/?* ]] || continue
     path=${path#/tmp/}
-    kept+=("${path%%/*}")
+    path=${path%%/*}
+    [[ " ${kept[*]} " == *" $path "* ]] || kept+=("$path")
   done
   own_tmp=(unshare --mount bash "$(dirname "$0")/hide.sh" with "$slash_tmp" /tmp
     "${kept[@]}" --)

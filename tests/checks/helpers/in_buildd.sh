@@ -12,6 +12,8 @@
 set -euo pipefail
 version=${1:?usage: in_buildd.sh VERSION ARCH}
 arch=${2:?usage: in_buildd.sh VERSION ARCH}
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/lib.sh"
 # Terminals for the tests: a devpts of its own, in a mount namespace of its
 # own, since the one mmdebstrap mounts gives a new terminal to uid 5 alone.
 if [ -z "${KARTOTEKA_IN_BUILDD:-}" ]; then
@@ -42,8 +44,6 @@ as_builder() {
 as_builder dpkg-source --extract "kartoteka_$version.dsc" source
 (cd source && as_builder dpkg-buildpackage -us -uc -b "${cross[@]}") 2>&1 |
   tee build.log
-# shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/lib.sh"
 if skipped_in build.log | grep . || grep -E '^0% tests passed|No tests were found' build.log; then
   echo "in_buildd.sh: the build skipped the tests above" >&2
   exit 1
