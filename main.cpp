@@ -59,12 +59,21 @@ int main(int argc, char *argv[]) {
       chyba = errno;
     }
   };
+  // Where the C library writes at each printf (standard output unbuffered,
+  // or Windows' run-time, whatever buffer it is given), the printf is the
+  // call that fails, and its reason lasts only until the next call that
+  // sets errno: a failed allocation would leave ENOMEM. So the stream is
+  // looked at after each step that prints, before anything else runs.
+  const auto po_vypisu = [&zaznamenej_selhani] {
+    zaznamenej_selhani(std::ferror(stdout) != 0);
+  };
 
   Ppolozka start = nullptr;
   // Prints os, puts it in front of the list and lists the whole list;
   // false, after the record's line alone, when no node could be had.
-  const auto zarad = [&start](const Tosoba &os) {
+  const auto zarad = [&start, &po_vypisu](const Tosoba &os) {
     vypis(os);
+    po_vypisu();
     Ppolozka nova = vloz(start, os);
     if (nova == nullptr) {
       return false;
@@ -73,12 +82,14 @@ int main(int argc, char *argv[]) {
     std::printf("Vypis seznamu:\n");
     vypis_seznam(start);
     std::printf("---\n");
+    po_vypisu();
     return true;
   };
 
   bool pameti_dost = true;
   if (const char *text = odpoved(argc, argv)) {
     std::printf("%s", text);
+    po_vypisu();
   } else {
     Tosoba os1 = {.jmeno = "Ota",
                   .prijmeni = "Kolomaz",
@@ -109,12 +120,9 @@ int main(int argc, char *argv[]) {
   uvolni_seznam(start);
 
   // The buffer goes out here, before the close, so that a failed write
-  // gives its own reason even when the close then fails too. A write that
-  // failed on the way (the buffer could not hold everything) left the
-  // error flag set and its reason in errno; some file systems report a
-  // failed write only when the file is closed.
+  // gives its own reason even when the close then fails too; some file
+  // systems report a failed write only when the file is closed.
   zaznamenej_selhani(std::fflush(stdout) != 0);
-  zaznamenej_selhani(std::ferror(stdout) != 0);
   zaznamenej_selhani(std::fclose(stdout) != 0);
   if (chyba != 0) {
     (void)std::fprintf(stderr, "kartoteka: chyba zapisu: %s\n",

@@ -10,6 +10,7 @@ enum class Output {
   DevFull,        // /dev/full: every write fails with ENOSPC
   Closed,         // no descriptor 1 at all
   HungUpTerminal, // a terminal whose other side has gone
+  FullPipe,       // a pipe that is full and does not block: EAGAIN
 };
 
 struct Outcome {
@@ -19,7 +20,8 @@ struct Outcome {
 };
 
 // Why output cannot be set up here, where it needs what only some systems
-// have (/dev/full, pseudo-terminals); empty when it can.
+// have (/dev/full, pseudo-terminals, pipes that do not block); empty when it
+// can.
 std::string unavailable(Output output);
 
 // The environment a child gets: env, then each sanitizer variable that is

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +68,17 @@ int hung_up_terminal() {
   return terminal;
 }
 
+// Fills the pipe whose writing end, which does not block, is fd: every
+// write after it fails with EAGAIN while the pipe is not read.
+void fill(int fd) {
+  const std::array<char, 4096> block{};
+  while (write(fd, block.data(), block.size()) > 0) {
+  }
+  while (write(fd, block.data(), 1) > 0) {
+  }
+  check(errno == EAGAIN, "filling a pipe");
+}
+
 // What the child does to its descriptors before it starts; each step that
 // cannot be recorded throws.
 class FileActions {
@@ -121,6 +133,16 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
   // Hung up before the child starts, so its very first line fails.
   const Descriptor terminal(
       output == Output::HungUpTerminal ? hung_up_terminal() : -1);
+  // Full before the child starts, and read by no one until it has ended.
+  std::array<int, 2> ends{-1, -1};
+  if (output == Output::FullPipe) {
+    check(pipe2(ends.data(), O_CLOEXEC | O_NONBLOCK) == 0, "pipe2");
+  }
+  const Descriptor reader(ends[0]);
+  const Descriptor writer(ends[1]);
+  if (output == Output::FullPipe) {
+    fill(writer.get());
+  }
 
   FileActions actions;
   actions.open(STDIN_FILENO, "/dev/null", O_RDONLY);
@@ -141,6 +163,9 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
     break;
   case Output::HungUpTerminal:
     actions.dup2(terminal.get(), STDOUT_FILENO);
+    break;
+  case Output::FullPipe:
+    actions.dup2(writer.get(), STDOUT_FILENO);
     break;
   }
 

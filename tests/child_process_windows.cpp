@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -70,14 +71,28 @@ std::string quoted(const std::string &argument) {
   result.push_back('"');
   return result;
 }
+
+// Under Wine, drive Z is the Unix file system, so /dev/full is there to
+// write to, and fails as on Linux; Windows itself has no such device.
+HANDLE dev_full(SECURITY_ATTRIBUTES *attributes) {
+  return CreateFileA("Z:\\dev\\full", GENERIC_WRITE,
+                     FILE_SHARE_READ | FILE_SHARE_WRITE, attributes,
+                     OPEN_EXISTING, 0, nullptr);
+}
 } // namespace
 
 std::string unavailable(Output output) {
   switch (output) {
   case Output::DevFull:
+    if (const Handle full(dev_full(nullptr));
+        full.get() != INVALID_HANDLE_VALUE) {
+      return "";
+    }
     return "Windows has no /dev/full, a device on which every write fails";
   case Output::HungUpTerminal:
     return "Windows has no pseudo-terminal whose other side can hang up";
+  case Output::FullPipe:
+    return "the tests make no pipe on Windows that fails when it is full";
   default:
     return "";
   }
@@ -97,6 +112,7 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
 
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
+  std::optional<Handle> full;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = input.get();
   startup.hStdError = inherited(err.get());
@@ -112,7 +128,14 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
     startup.hStdOutput = nullptr;
     break;
   case Output::DevFull:
+    full.emplace(dev_full(&inheritable));
+    if (full->get() == INVALID_HANDLE_VALUE) {
+      fail("Z:\\dev\\full");
+    }
+    startup.hStdOutput = full->get();
+    break;
   case Output::HungUpTerminal:
+  case Output::FullPipe:
     throw std::logic_error(unavailable(output));
   }
 

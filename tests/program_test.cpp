@@ -78,7 +78,7 @@ const std::string help =
     "whole list is listed after each insertion. Any other command line is\n"
     "ignored.\n";
 const std::string version =
-    "kartoteka " KARTOTEKA_VERSION "\n"
+    "kartoteka " PROJECT_VERSION "\n"
     "Copyright (c) 2026 The kartoteka authors\n"
     "License MIT: <https://opensource.org/licenses/MIT>\n"
     "This is free software: you are free to change and redistribute it.\n"
@@ -186,7 +186,7 @@ TEST(ChildEnvironment, AddsOnlyTheSanitizerVariablesThatAreSet) {
 
 struct FailureCase {
   // cppcheck-suppress unusedStructMember ; read by CaseName, a template
-  const char *name;
+  std::string name;
   const char *program;
   std::vector<std::string> env;
   Output output;
@@ -273,21 +273,19 @@ const FailureCase failure_cases[] = {
      Output::DevFull,
      "",
      no_memory + write_error + std::strerror(ENOSPC) + "\n"},
-    // Without the program's buffer every line is a write of its own: the
-    // lines fail as they are printed, and the close has nothing left to
-    // fail on, so only the stream's error flag tells.
-    {"UnbufferedOutputDeviceFull",
-     KARTOTEKA_FAILING_PATH,
-     {"KARTOTEKA_TEST_UNBUFFERED=1"},
-     Output::DevFull,
-     "",
-     write_error + std::strerror(ENOSPC) + "\n"},
     {"UnbufferedOutputTerminalHungUp",
      KARTOTEKA_FAILING_PATH,
      {"KARTOTEKA_TEST_UNBUFFERED=1"},
      Output::HungUpTerminal,
      "",
      write_error + std::strerror(EIO) + "\n"},
+    // A pipe that does not block fails when full, rather than waiting.
+    {"OutputPipeFullAndNotBlocking",
+     KARTOTEKA_PATH,
+     {},
+     Output::FullPipe,
+     "",
+     write_error + std::strerror(EAGAIN) + "\n"},
     // The options' answers are checked as the run's lines are.
     {"HelpOnOutputDeviceFull",
      KARTOTEKA_PATH,
@@ -299,6 +297,14 @@ const FailureCase failure_cases[] = {
     {"VersionOnClosedOutput",
      KARTOTEKA_PATH,
      {},
+     Output::Closed,
+     "",
+     write_error + std::strerror(EBADF) + "\n",
+     {"--version"}},
+    // Where the C library writes at once, only the stream tells.
+    {"UnbufferedVersionOnClosedOutput",
+     KARTOTEKA_FAILING_PATH,
+     {"KARTOTEKA_TEST_UNBUFFERED=1"},
      Output::Closed,
      "",
      write_error + std::strerror(EBADF) + "\n",
@@ -335,5 +341,54 @@ const FailureCase failure_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Failures, ProgramFailure,
                          testing::ValuesIn(failure_cases), CaseName());
+
+// A failed write gives its own reason, and memory running out does not
+// take its place, whether the C library writes at the end (buffered) or
+// at each printf (unbuffered, as Windows' run-time does), and whether a
+// node is missing before, between or after the failed writes.
+std::vector<FailureCase> first_failure_cases() {
+  struct Buffering {
+    const char *name;
+    std::vector<std::string> env;
+  };
+  struct Target {
+    const char *name;
+    Output output;
+    int reason;
+  };
+  struct Memory {
+    const char *name;
+    const char *allocations;
+  };
+  const Buffering bufferings[] = {
+      {"Buffered", {}}, {"Unbuffered", {"KARTOTEKA_TEST_UNBUFFERED=1"}}};
+  const Target targets[] = {{"OnDevFull", Output::DevFull, ENOSPC},
+                            {"OnClosedOutput", Output::Closed, EBADF}};
+  const Memory memories[] = {
+      {"", nullptr}, {"FirstNodeMissing", "0"}, {"SecondNodeMissing", "1"}};
+  std::vector<FailureCase> cases;
+  for (const Buffering &b : bufferings) {
+    for (const Target &t : targets) {
+      for (const Memory &m : memories) {
+        FailureCase c{std::string(b.name) + t.name + m.name,
+                      KARTOTEKA_FAILING_PATH,
+                      b.env,
+                      t.output,
+                      "",
+                      write_error + std::strerror(t.reason) + "\n"};
+        if (m.allocations != nullptr) {
+          c.env.push_back(std::string("KARTOTEKA_TEST_ALLOCATIONS=") +
+                          m.allocations);
+          c.err = no_memory + c.err;
+        }
+        cases.push_back(c);
+      }
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstFailure, ProgramFailure,
+                         testing::ValuesIn(first_failure_cases()), CaseName());
 
 } // namespace

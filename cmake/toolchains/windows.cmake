@@ -25,4 +25,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(KARTOTEKA_WINE_ENVIRONMENT
     "WINEPREFIX=${CMAKE_BINARY_DIR}/wine/prefix"
     "TMPDIR=${CMAKE_BINARY_DIR}/wine/tmp" WINEDEBUG=-all)
-set(CMAKE_CROSSCOMPILING_EMULATOR env ${KARTOTEKA_WINE_ENVIRONMENT} wine)
+# A 64-bit program runs under Wine's 64-bit loader itself: Debian's wine
+# command starts it from the 32-bit one, which ends with status 0 when
+# the program is killed, and so would pass a crash off as a success.
+set(loader wine)
+if(KARTOTEKA_WINDOWS_ARCH STREQUAL "x86_64")
+  find_program(KARTOTEKA_WINE64 wine64 PATHS /usr/lib/wine REQUIRED)
+  set(loader "${KARTOTEKA_WINE64}")
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${KARTOTEKA_WINE_ENVIRONMENT} ${loader})

@@ -7,10 +7,10 @@ tests=${1:?usage: without_devices.sh TESTS LOG}
 log=${2:?usage: without_devices.sh TESTS LOG}
 here=$(dirname "$0")
 unshare --mount bash "$here/../helpers/hide.sh" dev -- \
-  "$tests" --gtest_filter='Failures/*' >"$log" 2>&1 || {
+  "$tests" --gtest_filter='Failures/*:FirstFailure/*' >"$log" 2>&1 || {
   cat "$log"
   exit 1
 }
-skipped=$(grep -E '^\[  SKIPPED \] Failures/' "$log" | sed 's/^\[  SKIPPED \] //; s/ (.*//' | sort -u)
+skipped=$(grep -E '^\[  SKIPPED \] (Failures|FirstFailure)/' "$log" | sed 's/^\[  SKIPPED \] //; s/ (.*//' | sort -u)
 printf '%s\n' "$skipped"
 sort "$here/../helpers/device_cases.txt" | diff -u - <(printf '%s\n' "$skipped")
