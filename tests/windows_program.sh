@@ -5,9 +5,9 @@
 # are random (dynamic base, and high entropy for a 64-bit program) and its
 # data not executable (NX compatible); and, read back with WINDRES, that
 # it says what it is (product and file name, description, copyright, and
-# VERSION as its file and product version) and has a manifest that asks
-# for its user's rights alone and names the versions of Windows it is
-# made for.
+# VERSION as its file and product version, in words and in numbers) and
+# has a manifest that asks for its user's rights alone and names the
+# versions of Windows it is made for.
 set -euo pipefail
 usage="usage: windows_program.sh PROGRAM OBJDUMP WINDRES VERSION"
 program=${1:?$usage}
@@ -34,6 +34,11 @@ for value in '"ProductName", "kartoteka"' '"OriginalFilename", "kartoteka.exe"' 
   '"LegalCopyright", "Copyright (c) 2026 The kartoteka authors' \
   '"FileDescription", "A register'; do
   grep -qF "VALUE $value" <<<"$resources" || fail "has no $value in its version information"
+done
+# The numbers Windows compares versions by, as VERSION's, in their order.
+numbers="${version//./, }, 0"
+for field in FILEVERSION PRODUCTVERSION; do
+  grep -qx " $field $numbers" <<<"$resources" || fail "has no $field $numbers"
 done
 manifest=$(sed -n '/^1 24 /,/^END/p' <<<"$resources")
 for text in 'level=""asInvoker""' 'supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}""'; do

@@ -35,14 +35,25 @@ build "$work/first"
 ctest --test-dir "$work/first/build" --parallel "$(nproc)" --output-on-failure \
   --no-tests=error |
   tee "$work/tests.log"
+# The tests end the Wine server they start, and Wine's processes with it:
+# none of the build's prefix is left.
+prefix=$work/first/build/wine/prefix
+for environ in /proc/[0-9]*/environ; do
+  if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
+    echo "a Wine process of the tests' prefix is left: $(tr '\0' ' ' <"${environ%/*}/cmdline")"
+    exit 1
+  fi
+done
 skipped_in "$work/tests.log" | sed 's/^[^-]*- //' |
   sort >"$work/skipped"
-# Those that need /dev/full or a terminal (the list in helpers/), and the
-# one that needs a locale with a decimal comma.
+# Those that need a terminal (of the list in helpers/, those named after
+# one: under Wine, /dev/full is there), a pipe that does not block, or a
+# locale with a decimal comma.
 {
-  sed 's/$/ (Skipped)/' "$(dirname "$0")/../helpers/device_cases.txt"
-  echo "ProgramLocale.DecimalCommaLocaleIsIgnored (Skipped)"
-} | sort | diff -u - "$work/skipped" || {
+  grep Terminal "$(dirname "$0")/../helpers/device_cases.txt"
+  echo "Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputPipeFullAndNotBlocking"
+  echo "ProgramLocale.DecimalCommaLocaleIsIgnored"
+} | sed 's/$/ (Skipped)/' | sort | diff -u - "$work/skipped" || {
   echo "skipped on Windows: other tests than those that need Linux"
   exit 1
 }
