@@ -8,6 +8,7 @@ enum class Output {
   File,           // a file of its own
   SharedWithErr,  // the same file as standard error, as with >log 2>&1
   DevFull,        // /dev/full: every write fails with ENOSPC
+  DevFullWithErr, // /dev/full for standard error too
   Closed,         // no descriptor 1 at all
   HungUpTerminal, // a terminal whose other side has gone
   FullPipe,       // a pipe that is full and does not block: EAGAIN

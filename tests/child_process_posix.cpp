@@ -113,7 +113,8 @@ private:
 } // namespace
 
 std::string unavailable(Output output) {
-  if (output == Output::DevFull && access("/dev/full", W_OK) != 0) {
+  if ((output == Output::DevFull || output == Output::DevFullWithErr) &&
+      access("/dev/full", W_OK) != 0) {
     return std::string("/dev/full: ") + std::strerror(errno);
   }
   if (output == Output::HungUpTerminal) {
@@ -157,6 +158,10 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
     break;
   case Output::DevFull:
     actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
+    break;
+  case Output::DevFullWithErr:
+    actions.open(STDOUT_FILENO, "/dev/full", O_WRONLY);
+    actions.dup2(STDOUT_FILENO, STDERR_FILENO);
     break;
   case Output::Closed:
     actions.close(STDOUT_FILENO);

@@ -84,6 +84,7 @@ HANDLE dev_full(SECURITY_ATTRIBUTES *attributes) {
 std::string unavailable(Output output) {
   switch (output) {
   case Output::DevFull:
+  case Output::DevFullWithErr:
     if (const Handle full(dev_full(nullptr));
         full.get() != INVALID_HANDLE_VALUE) {
       return "";
@@ -128,11 +129,15 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
     startup.hStdOutput = nullptr;
     break;
   case Output::DevFull:
+  case Output::DevFullWithErr:
     full.emplace(dev_full(&inheritable));
     if (full->get() == INVALID_HANDLE_VALUE) {
       fail("Z:\\dev\\full");
     }
     startup.hStdOutput = full->get();
+    if (output == Output::DevFullWithErr) {
+      startup.hStdError = full->get();
+    }
     break;
   case Output::HungUpTerminal:
   case Output::FullPipe:

@@ -279,6 +279,13 @@ const FailureCase failure_cases[] = {
      Output::HungUpTerminal,
      "",
      write_error + std::strerror(EIO) + "\n"},
+    // With nowhere to say it, the status alone tells.
+    {"OutputAndErrorDeviceFull",
+     KARTOTEKA_PATH,
+     {},
+     Output::DevFullWithErr,
+     "",
+     ""},
     // A pipe that does not block fails when full, rather than waiting.
     {"OutputPipeFullAndNotBlocking",
      KARTOTEKA_PATH,
