@@ -119,11 +119,17 @@ cp "$installed/bin/kartoteka.exe" "$folder/"
 # Texts as Windows' own editors read them, with CR LF line ends; the
 # licence first, then what the program holds, then their licences.
 docs=$installed/share/doc/kartoteka
+# kartoteka's licence stands at the top of LICENSE.txt, where the copyright
+# file, written for an install, names its own file.
 for file in LICENSE copyright windows-licences.txt; do
   cat "$docs/$file"
   echo
-done | sed 's/$/\r/' >"$folder/LICENSE.txt"
-sed 's/$/\r/' "$source/packaging/README.windows.txt" >"$folder/README.txt"
+done | sed 's/in the file LICENSE\./at the top of this file./; s/$/\r/' \
+  >"$folder/LICENSE.txt"
+processor="64-bit Windows (x86-64)"
+[ "$arch" = windows-x86_64 ] || processor="32-bit Windows (x86)"
+sed "s/@VERSION@/${name#kartoteka-}/; s/@PROCESSOR@/$processor/; s/\$/\r/" \
+  "$source/packaging/README.windows.txt" >"$folder/README.txt"
 chmod 0644 "$folder"/*.txt
 chmod 0755 "$folder/kartoteka.exe"
 touch -d "@$SOURCE_DATE_EPOCH" "$folder"/*

@@ -75,6 +75,18 @@ for text in LICENSE.txt README.txt; do
     exit 1
   }
 done
+# They name the zip's own files alone, and its version.
+names=$(cat "$work/LICENSE.txt" "$work/README.txt" |
+  grep -oE '[[:alnum:]_-]+\.(exe|txt|zip|sha256)\b|the file [[:upper:]]+' | sort -u)
+unzip -Z1 "$work/first/build/$zip" | sort | comm -13 - <(printf '%s\n' "$names") |
+  grep . && {
+  echo "the texts of $zip name files that are not in it"
+  exit 1
+}
+grep -qF "kartoteka $version," "$work/README.txt" || {
+  echo "README.txt in $zip does not name version $version"
+  exit 1
+}
 for licence in "MIT License" "Zope Public License (ZPL) Version 2.1" \
   "Redistributions in binary form must reproduce" "Lucent Technologies" \
   "David M. Gay" "GCC Runtime Library Exception"; do
