@@ -62,11 +62,6 @@ rpm=(--nodeps --define "_topdir $tmp/rpmbuild" --define "_tmppath $tmp")
 rpm_arch=$(uname -m)
 if [ -n "$target" ]; then
   deb+=(-a "$target" -Pcross)
-  # Debian 12's mandoc is not marked Multi-Arch: foreign, so there a cross
-  # build's dependency on it names the target's, which cannot serve the
-  # tests: this machine's does, and the dependencies are not checked.
-  [ "$(dpkg-query --show --showformat='${Multi-Arch}' mandoc)" = foreign ] ||
-    deb+=(-d)
   portable+=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian.cmake
     -DKARTOTEKA_DEBIAN_ARCH="$target"
     -DKARTOTEKA_GOOGLETEST_SOURCE=/usr/src/googletest)
