@@ -8,11 +8,13 @@ set -euo pipefail
 formatter=${1:?usage: manual_page.sh man|mandoc|example PAGE [README]}
 page=${2:?usage: manual_page.sh man|mandoc|example PAGE [README]}
 if [ "$formatter" = example ]; then
-  # shellcheck source=tests/checks/helpers/lib.sh
-  source "$(dirname "$0")/checks/helpers/lib.sh"
+  # shellcheck source=tests/readme.sh
+  source "$(dirname "$0")/readme.sh"
   diff -u <(nine_lines "${3:?usage: manual_page.sh example PAGE README}") \
-    <(sed -n '/^\.SH EXAMPLES/,/^\.fi/p' "$page" | sed '1,3d; $d; s/\\-/-/g') ||
-    fail "the example of $page is not the nine lines of the README"
+    <(sed -n '/^\.SH EXAMPLES/,/^\.fi/p' "$page" | sed '1,3d; $d; s/\\-/-/g') || {
+    echo "the example of $page is not the nine lines of the README"
+    exit 1
+  }
   exit 0
 fi
 command -v "$formatter" >/dev/null 2>&1 || {

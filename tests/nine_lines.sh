@@ -13,8 +13,8 @@ ends=${2:?$usage}
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/checks/helpers/lib.sh"
+# shellcheck source=tests/readme.sh
+source "$(dirname "$0")/readme.sh"
 nine_lines "$readme" >"$work/expected"
 [ "$ends" = lf ] || sed -i 's/$/\r/' "$work/expected"
 "$@" </dev/null >"$work/file"

@@ -9,6 +9,8 @@ source=${1:?usage: first_run.sh SOURCE WORK}
 work=${2:?usage: first_run.sh SOURCE WORK}
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
+# shellcheck source=tests/readme.sh
+source "$(dirname "$0")/../../readme.sh"
 fresh_folder "$work"
 copy_source "$source" "$work/kartoteka"
 cd "$work/kartoteka"
