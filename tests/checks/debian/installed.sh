@@ -4,7 +4,8 @@
 # Debian 13 root, by in_testbed.sh: autopkgtest runs debian/tests against
 # it, and against a copy whose program writes nothing, which must fail;
 # piuparts installs, removes and purges it. Both roots come from
-# mmdebstrap's default mirror and are removed when done. Needs root.
+# mmdebstrap's default mirror, kept between runs (see root_tarball in
+# helpers/lib.sh), and are removed when done. Needs root.
 #   installed.sh OUT
 set -euo pipefail
 # shellcheck source=tests/checks/helpers/lib.sh
@@ -27,6 +28,6 @@ sed -i "s/^Version: .*/Version: $version+silent/" "$work/silent/DEBIAN/control"
 sed -i '/ usr\/bin\/kartoteka$/d' "$work/silent/DEBIAN/md5sums"
 dpkg-deb --root-owner-group --build "$work/silent" "$work/build/silent.deb" >/dev/null
 
-mmdebstrap --variant=minbase --mode=root trixie "$work/build/base.tar"
+cp "$(root_tarball --variant=minbase trixie)" "$work/build/base.tar"
 in_clean_root "$work/build" "" --variant=apt trixie -- in_testbed.sh "$version" "$arch"
 echo "$deb: tested as installed, and by piuparts, in clean Debian 13 roots"

@@ -61,18 +61,6 @@ committed_copy() {
     commit --quiet -m "The source tree as $3 found it"
 }
 
-# The nine lines, as the README README shows them first.
-nine_lines() { awk '/^```$/ { n++; next } n == 1' "$1"; }
-
-# The README README's command of KIND: run (build the program and run it)
-# or test (build everything and run every test).
-readme_command() {
-  case $1 in
-  run) grep -m1 -E '^cmake .*--target kartoteka.*&& *\./build/kartoteka$' "$2" ;;
-  test) grep -m1 -E '^cmake .*&& *ctest ' "$2" ;;
-  esac
-}
-
 # The tests that ctest's log LOG lists as not run, one per line.
 skipped_in() { grep -E '\((Skipped|Disabled)\)$' "$1" || true; }
 
@@ -115,11 +103,14 @@ newest_glibc() {
 #              Debian target, that one's, whose programs run through
 #              the emulator its toolchain file names, $emulator;
 #   deb, rpm_package, tarball, source_tarball   their files;
-#   $work/nine-lines   what each one's program must write.
+#   $work/nine-lines   what each one's program must write;
+# and it defines what tests/readme.sh does.
 begin_release_check() {
   packages=$(realpath "${1:?usage: ${0##*/} PACKAGES ...}")
   cd "$(dirname "${BASH_SOURCE[0]}")/../../.." || exit
   top=$PWD
+  # shellcheck source=tests/readme.sh
+  source tests/readme.sh
   work=$(mktemp -d -p /tmp)
   trap 'rm -rf "$work"' EXIT
   mkdir "$work/tmp"
@@ -144,23 +135,49 @@ begin_release_check() {
   nine_lines README.md >"$work/nine-lines"
 }
 
-# Makes a clean root with mmdebstrap, from its default mirror, with its
-# OPTIONs and SUITE; puts the folder IN there as /build, runs SCRIPT (a
-# file in IN) with its ARGUMENTs inside it as root, and brings back what
-# that left in /build/out into OUT, unless OUT is empty. mmdebstrap then
-# unmounts what it mounted and removes the root.
+# The tarball of a clean root that mmdebstrap makes, from its default
+# mirror, with its OPTIONs and SUITE (the last word), kept between runs
+# as build daemons keep their chroots: in KARTOTEKA_ROOT_CACHE
+# (/var/cache/kartoteka/roots when unset), named for what it holds (the
+# words, the day in UTC and mmdebstrap's version), so that a root of
+# another day or made otherwise is made anew, never reused. Those older
+# than a day go. Its path.
+root_tarball() {
+  local cache=${KARTOTEKA_ROOT_CACHE:-/var/cache/kartoteka/roots} key tarball
+  key=$(printf '%s\n' "$@" "$(date -u +%F)" "$(mmdebstrap --version)" |
+    sha256sum | cut -c 1-16)
+  tarball=$cache/${*: -1}-$key.tar
+  if [ ! -e "$tarball" ]; then
+    mkdir -p "$cache"
+    find "$cache" -name '*.tar' -mtime +0 -delete
+    # Under a name of its own until it is whole, for another run at once.
+    mmdebstrap --mode=root --quiet "$@" "${tarball%.tar}.$$.tar" >&2
+    mv "${tarball%.tar}.$$.tar" "$tarball"
+  fi
+  echo "$tarball"
+}
+
+# Makes a clean root, that of root_tarball for its OPTIONs and SUITE, with
+# its package lists brought up to date; puts the folder IN there as
+# /build, runs SCRIPT (a file in IN) with its ARGUMENTs inside it as root,
+# and brings back what that left in /build/out into OUT, unless OUT is
+# empty. mmdebstrap then unmounts what it mounted and removes the root.
 #   in_clean_root IN OUT OPTION... SUITE -- SCRIPT ARGUMENT...
 in_clean_root() {
-  local in=$1 out=$2 options=() hooks
+  local in=$1 out=$2 options=() apt=(--variant=custom) hooks tarball
   shift 2
+  # The root's variant is the tarball's; the other options set apt up.
   while [ "$1" != -- ]; do
     options+=("$1")
+    [[ $1 == --variant=* ]] || apt+=("$1")
     shift
   done
   shift
+  tarball=$(root_tarball "${options[@]}")
   # shellcheck disable=SC2016 # $1, the root, is the hooks' own
-  hooks=(--customize-hook='mkdir "$1/build"' --customize-hook="sync-in $in /build"
+  hooks=(--setup-hook="tar-in $tarball /" --customize-hook='mkdir "$1/build"'
+    --customize-hook="sync-in $in /build"
     --customize-hook="chroot \"\$1\" bash /build/$*")
   [ -z "$out" ] || hooks+=(--customize-hook="sync-out /build/out $out")
-  mmdebstrap --mode=root "${hooks[@]}" "${options[@]}" /dev/null
+  mmdebstrap --mode=root "${hooks[@]}" "${apt[@]}" /dev/null
 }
