@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # CI_RUN (.ci/run) asks for every group of checks that BUILD registers:
-# each label but root, which only marks checks of other groups that need
-# root, is in the list of labels it gives ctest.
+# each label is in the list of labels it gives ctest, but root, which only
+# marks checks of other groups that need root, and program, the program's
+# own tests, which CI runs with the README's test command.
 set -euo pipefail
 ci_run=${1:?usage: labels.sh CI_RUN BUILD}
 build=${2:?usage: labels.sh CI_RUN BUILD}
 listed=$(ctest --test-dir "$build" --print-labels)
-registered=$(sed -n 's/^  \([a-z]*\)$/\1/p' <<<"$listed" | grep -vx root | sort)
+registered=$(sed -n 's/^  \([a-z]*\)$/\1/p' <<<"$listed" | grep -vxE 'root|program' | sort)
 [ -n "$registered" ] || {
   echo "no labels registered in $build"
   exit 1
