@@ -6,7 +6,10 @@
 # of each: its emulator, its RPM, the Debian releases it belongs to and
 # whether a default build is a static PIE there, and the presets that
 # inherit "cross" are one a target; and each file that names the CMake
-# needed names the project's. Exits 77 (skipped) where
+# needed names the project's; the copyright holder is LICENSE's wherever
+# it is written, and so is the licence's text in debian/copyright; the
+# README's install lines ask for what the RPM spec does; and each Windows
+# preset's processor is named where its build needs it. Exits 77 (skipped) where
 # dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
 set -euo pipefail
 usage="usage: release_agrees.sh VERSION SOURCE"
@@ -17,6 +20,8 @@ command -v dpkg-parsechangelog >/dev/null 2>&1 || {
   exit 77
 }
 failed=0
+tmp=$(mktemp)
+trap 'rm -f "$tmp"' EXIT
 differs() {
   echo "$*"
   failed=1
@@ -43,14 +48,47 @@ dated=$(sed -n 's/^\.TH [^ ]* [^ ]* \([^ ]*\) .*/\1/p' "$source/doc/kartoteka.1.
 minimum=$(sed -n 's/^cmake_minimum_required(VERSION \([0-9.]*\))$/\1/p' "$source/CMakeLists.txt")
 presets=$(sed -n 's/.*"cmakeMinimumRequired": {"major": \([0-9]*\), "minor": \([0-9]*\).*/\1.\2/p' \
   "$source/CMakePresets.json")
+# The copyright holder, as LICENSE names it, where each file names it.
+holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
+[ -n "$holder" ] || differs "LICENSE has no line 'Copyright (c) YEAR HOLDER'"
 for said in "debian/control: cmake (>= $minimum)" \
   "packaging/kartoteka.spec:BuildRequires:  cmake >= $minimum" \
   "tests/as_subproject/CMakeLists.txt:cmake_minimum_required(VERSION $minimum)" \
+  "tests/checks/build/flags.cmake:cmake_policy(VERSION $minimum)" \
   "README.md:CMake $minimum or newer for the commands below" \
-  "README.md:need CMake $presets." "HACKING.md:(CMake $presets or newer)"; do
+  "README.md:need CMake $presets." "HACKING.md:(CMake $presets or newer)" \
+  "main.cpp:Copyright (c) $holder\\n" "tests/program_test.cpp:Copyright (c) $holder\\n" \
+  "README.md:Copyright (c) $holder." "debian/copyright:Copyright: $holder" \
+  "packaging/copyright.in:kartoteka is Copyright (c) $holder," \
+  "packaging/kartoteka.rc.in:\"Copyright (c) $holder, MIT licence\"" \
+  "tests/windows_program.sh:Copyright (c) $holder"; do
   grep -qF -- "${said#*:}" "$source/${said%%:*}" ||
     differs "${said%%:*} does not say '${said#*:}'"
 done
+# The licence's text in debian/copyright is LICENSE's.
+expat=$(sed -n '/^License: Expat$/,/^$/p' "$source/debian/copyright" |
+  sed '/^License: Expat$/d; /^$/d; s/^ //; s/^[.]$//')
+[ "$expat" = "$(sed -n '/^Permission/,$p' "$source/LICENSE")" ] ||
+  differs "debian/copyright's Expat licence is not the text of LICENSE"
+# What the README installs on Debian to build and test is what the RPM
+# spec asks for, in each distribution's names.
+debian=$(sed -n '/^## Prerequisites/,/^## /p' "$source/README.md" |
+  sed -n 's/^apt-get install \([^#]*\).*/\1/p' | tr ' ' '\n' | sed '/^$/d' | sort)
+rpm=$(sed -n 's/^BuildRequires: *\([^ ]*\).*/\1/p' "$source/packaging/kartoteka.spec" |
+  sed 's/^gcc-c++$/g++/; s/^gtest-devel$/libgtest-dev/' | sort)
+[ "$debian" = "$rpm" ] || differs "the README's apt-get install lines name" \
+  "${debian//$'\n'/ }; the RPM spec's BuildRequires, in Debian's names, ${rpm//$'\n'/ }"
+# The Windows processors are those of the windows-* presets, for which
+# the toolchain file, CI's packages and the README's install line each
+# name theirs.
+sed -n 's/.*{"name": "windows-\([a-z0-9_]*\)".*/\1/p' "$source/CMakePresets.json" >"$tmp"
+while read -r arch; do
+  compiler=g++-mingw-w64-${arch//_/-}-posix
+  for said in "cmake/toolchains/windows.cmake:$arch" ".ci/packages:$compiler" "README.md:$compiler"; do
+    grep -qw -- "${said#*:}" "$source/${said%%:*}" ||
+      differs "${said%%:*} does not name '${said#*:}', for the preset windows-$arch"
+  done
+done <"$tmp"
 
 # The table's rows, as "target qemu rpm link-mode releases", from the
 # README (its words) and from the table (its values).
