@@ -110,6 +110,8 @@ if is_root; then
   chmod 711 "$elsewhere"
   chown -R nobody:nogroup "$second" "$elsewhere/home"
   as=(as_nobody "${as[@]}")
+else
+  as=(uncached "${as[@]}")
 fi
 (umask 002 && build "$second" -DKARTOTEKA_BUILD_TESTS=OFF)
 if ! cmp "$work/first/build/$zip" "$second/build/$zip"; then

@@ -18,8 +18,13 @@ needs_root() {
   }
 }
 
-# Runs COMMAND as nobody, with none of root's groups.
-as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+# Runs COMMAND without the compile cache CI keeps (see .ci/run): for the
+# builds whose point is to be clean, from the sources alone.
+uncached() { env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER "$@"; }
+
+# Runs COMMAND as nobody, with none of root's groups, and so uncached: the
+# cache is root's.
+as_nobody() { uncached setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
 
 # Makes FOLDER anew, empty, for a check's own work. A folder that is there
 # already is removed only when a check made it (marked so), never one
@@ -179,5 +184,5 @@ in_clean_root() {
     --customize-hook="sync-in $in /build"
     --customize-hook="chroot \"\$1\" bash /build/$*")
   [ -z "$out" ] || hooks+=(--customize-hook="sync-out /build/out $out")
-  mmdebstrap --mode=root "${hooks[@]}" "${apt[@]}" /dev/null
+  uncached mmdebstrap --mode=root "${hooks[@]}" "${apt[@]}" /dev/null
 }

@@ -45,7 +45,7 @@ localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
 git clone --quiet "$tree" "$work/clone"
 # faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
 # times they have, as they do when the clock is really later.
-(cd "$work/clone" && env LOCPATH="$work/locale" NO_FAKE_STAT=1 \
+(cd "$work/clone" && uncached env LOCPATH="$work/locale" NO_FAKE_STAT=1 \
   KARTOTEKA_CONDITIONS="$work/conditions" reprotest --verbosity 1 \
   --vary=-user_group "--vary=time.faketimes=+400 days" \
   --vary=locales.locale=cs_CZ.UTF-8 --store-dir "$work/reprotest" \
