@@ -180,7 +180,8 @@ in_clean_root() {
   shift
   tarball=$(root_tarball "${options[@]}")
   # shellcheck disable=SC2016 # $1, the root, is the hooks' own
-  hooks=(--setup-hook="tar-in $tarball /" --customize-hook='mkdir "$1/build"'
+  hooks=(--setup-hook="tar -C \"\$1\" --xattrs -xf $(printf %q "$tarball")"
+    --customize-hook='mkdir "$1/build"'
     --customize-hook="sync-in $in /build"
     --customize-hook="chroot \"\$1\" bash /build/$*")
   [ -z "$out" ] || hooks+=(--customize-hook="sync-out /build/out $out")
