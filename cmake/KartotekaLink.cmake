@@ -46,9 +46,12 @@ elseif(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED CACHE{${verdict}})
     set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie ${options})
     cmake_language(CALL ${check} "${probe}" KARTOTEKA_STATIC_PIE)
     set(linked "${KARTOTEKA_STATIC_PIE}")
-    # The verdict is what is kept, not the check's own entries.
+    # The verdict is what is kept, not the check's own entries, which
+    # would answer the next probe: in the cache and, for a failed run,
+    # here.
     foreach(entry IN ITEMS "" _COMPILED _EXITCODE)
       unset(KARTOTEKA_STATIC_PIE${entry} CACHE)
+      unset(KARTOTEKA_STATIC_PIE${entry})
     endforeach()
     if(linked)
       list(REMOVE_ITEM CMAKE_REQUIRED_LINK_OPTIONS "LINKER:--fatal-warnings")
