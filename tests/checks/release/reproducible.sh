@@ -20,6 +20,9 @@ source "$(dirname "$0")/../helpers/lib.sh"
 begin_release_check "${1:-}"
 needs_root "it builds as another user in namespaces of its own"
 export DEB_BUILD_OPTIONS=nocheck
+# Every build here compiles from the sources alone: a cached compile (see
+# .ci/run) may name its sources otherwise than an uncached one does.
+unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
 files=("kartoteka_${version}_$arch.deb" "kartoteka-dbgsym_${version}_$arch.deb"
   "${rpm_package##*/}" "${tarball##*/}" "${source_tarball##*/}")
 
@@ -45,7 +48,7 @@ localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
 git clone --quiet "$tree" "$work/clone"
 # faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
 # times they have, as they do when the clock is really later.
-(cd "$work/clone" && uncached env LOCPATH="$work/locale" NO_FAKE_STAT=1 \
+(cd "$work/clone" && env LOCPATH="$work/locale" NO_FAKE_STAT=1 \
   KARTOTEKA_CONDITIONS="$work/conditions" reprotest --verbosity 1 \
   --vary=-user_group "--vary=time.faketimes=+400 days" \
   --vary=locales.locale=cs_CZ.UTF-8 --store-dir "$work/reprotest" \
