@@ -6,8 +6,9 @@
 # hold it to (a static PIE where the cross C library has the start file
 # for one, rcrt1.o; static-packed where its linker packs relative
 # relocations too), and the Debian releases of which it is a release
-# architecture. Adding a target is adding a row, and its cross compiler to
-# .ci/packages.
+# architecture. Adding a target is adding a row here, its preset to
+# CMakePresets.json, its row to the README's table (Release.FactsAgree
+# holds both to this table) and its cross compiler to .ci/packages.
 #
 #   Debian   qemu      rpm       static build  releases
 set(KARTOTEKA_DEBIAN_TARGETS
