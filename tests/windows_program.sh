@@ -3,8 +3,9 @@
 # OBJDUMP (the target's objdump), needs no DLL but those every Windows has
 # (the C run-time msvcrt.dll and the system's own), and that its addresses
 # are random (dynamic base, and high entropy for a 64-bit program) and its
-# data not executable (NX compatible); and, read back with WINDRES, that
-# it says what it is (product and file name, description, copyright, and
+# data not executable (NX compatible), its header dated 0 rather than with
+# the time of the link; and, read back with WINDRES, that it says what it
+# is (product and file name, description, copyright, and
 # VERSION as its file and product version, in words and in numbers) and
 # has a manifest that asks for its user's rights alone and names the
 # versions of Windows it is made for.
@@ -18,7 +19,7 @@ fail() {
   echo "$program: $*"
   exit 1
 }
-headers=$("$objdump" -p "$program")
+headers=$(TZ=UTC0 "$objdump" -p "$program")
 dlls=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 [ -n "$dlls" ] || fail "imports no DLL at all, which cannot be right"
 others=$(grep -Eiv '^(kernel32|msvcrt|advapi32|user32|ntdll)\.dll$' <<<"$dlls" || true)
@@ -28,6 +29,10 @@ wanted=(DYNAMIC_BASE NX_COMPAT)
 for flag in "${wanted[@]}"; do
   grep -qw "$flag" <<<"$headers" || fail "has no $flag among its DllCharacteristics"
 done
+# No link time in its header (0, the epoch), so that a build at another
+# time gives the same bytes.
+grep -qE '^Time/Date[[:space:]]+Thu Jan  1 00:00:00 1970$' <<<"$headers" ||
+  fail "carries the time it was linked: $(grep '^Time/Date' <<<"$headers")"
 resources=$("$windres" -i "$program" -O rc)
 for value in '"ProductName", "kartoteka"' '"OriginalFilename", "kartoteka.exe"' \
   "\"FileVersion\", \"$version\"" "\"ProductVersion\", \"$version\"" \

@@ -6,7 +6,8 @@
 # the RPM, the source tarball and the tarball of the installed tree. Their
 # checksums hold, each one's program writes the nine lines (through the
 # target's emulator, for KARTOTEKA_TARGET; see begin_release_check), and
-# the tarball's is linked as a default build is. The other release checks
+# the tarball's is linked as a default build is, its copyright file naming
+# what it holds. The other release checks
 # read what it made.
 #   packages.sh PACKAGES
 set -euo pipefail
@@ -48,3 +49,16 @@ echo "every package's program writes the nine lines"
 mode=static-packed
 [ -z "${KARTOTEKA_TARGET:-}" ] || mode=$(table_value . "$arch" KARTOTEKA_EXPECTED_LINK_MODE)
 bash tests/link_mode.sh "$work/kartoteka-$version-Linux-$arch/bin/kartoteka" "$mode"
+# Its copyright file names what it holds of other projects: a static
+# program, parts of the C library and libgcc; libgcc alone otherwise.
+copyright=$(tr -s '\n ' '  ' <"$work/kartoteka-$version-Linux-$arch/share/doc/kartoteka/copyright")
+held=("libgcc")
+case $mode in
+static*) held+=("as a static program" "the GNU C Library") ;;
+*) held+=("with the C library shared and libgcc linked in") ;;
+esac
+for text in "${held[@]}"; do
+  [[ $copyright == *"$text"* ]] || fail "the tarball's copyright file does not say '$text'"
+done
+[[ $mode == static* || $copyright != *"GNU C Library"* ]] ||
+  fail "the tarball's copyright file names the C library, which its program loads"
