@@ -70,14 +70,14 @@ expat=$(sed -n '/^License: Expat$/,/^$/p' "$source/debian/copyright" |
   sed '/^License: Expat$/d; /^$/d; s/^ //; s/^[.]$//')
 [ "$expat" = "$(sed -n '/^Permission/,$p' "$source/LICENSE")" ] ||
   differs "debian/copyright's Expat licence is not the text of LICENSE"
-# What the README installs on Debian to build and test is what the RPM
-# spec asks for, in each distribution's names.
+# What the README installs on Debian to build and test is what the RPM's
+# BuildRequires ask for, in each distribution's names.
 debian=$(sed -n '/^## Prerequisites/,/^## /p' "$source/README.md" |
   sed -n 's/^apt-get install \([^#]*\).*/\1/p' | tr ' ' '\n' | sed '/^$/d' | sort)
 rpm=$(sed -n 's/^BuildRequires: *\([^ ]*\).*/\1/p' "$source/packaging/kartoteka.spec" |
   sed 's/^gcc-c++$/g++/; s/^gtest-devel$/libgtest-dev/' | sort)
 [ "$debian" = "$rpm" ] || differs "the README's apt-get install lines name" \
-  "${debian//$'\n'/ }; the RPM spec's BuildRequires, in Debian's names, ${rpm//$'\n'/ }"
+  "${debian//$'\n'/ }; the RPM's BuildRequires, in Debian's names, ${rpm//$'\n'/ }"
 # The Windows processors are those of the windows-* presets, for which
 # the toolchain file, CI's packages and the README's install line each
 # name theirs.
