@@ -111,9 +111,9 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
     fail("NUL");
   }
 
+  std::optional<Handle> full; // /dev/full, for as long as the child runs
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  std::optional<Handle> full;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = input.get();
   startup.hStdError = inherited(err.get());

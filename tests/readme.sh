@@ -5,6 +5,13 @@
 # The nine lines, as the README README shows them first.
 nine_lines() { awk '/^```$/ { n++; next } n == 1' "$1"; }
 
+# The README README's apt-get install lines under Prerequisites, as they
+# stand, less their comments: what Debian needs to build and test.
+install_lines() {
+  sed -n '/^## Prerequisites/,/^## /p' "$1" |
+    sed -n 's/^\(apt-get install [^#]*[^ #]\).*/\1/p'
+}
+
 # The README README's command of KIND: run (build the program and run it)
 # or test (build everything and run every test).
 readme_command() {

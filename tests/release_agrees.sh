@@ -8,8 +8,9 @@
 # inherit "cross" are one a target; and each file that names the CMake
 # needed names the project's; the copyright holder is LICENSE's wherever
 # it is written, and so is the licence's text in debian/copyright; the
-# README's install lines ask for what the RPM spec does; and each Windows
-# preset's processor is named where its build needs it. Exits 77 (skipped) where
+# README's install lines ask for what the RPM's BuildRequires do; and each
+# Windows preset's processor is named where its build needs it. Exits 77
+# (skipped) where
 # dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
 set -euo pipefail
 usage="usage: release_agrees.sh VERSION SOURCE"
@@ -19,9 +20,9 @@ command -v dpkg-parsechangelog >/dev/null 2>&1 || {
   echo "dpkg-parsechangelog is not installed"
   exit 77
 }
+# shellcheck source=tests/readme.sh
+source "$(dirname "$0")/readme.sh"
 failed=0
-tmp=$(mktemp)
-trap 'rm -f "$tmp"' EXIT
 differs() {
   echo "$*"
   failed=1
@@ -72,8 +73,7 @@ expat=$(sed -n '/^License: Expat$/,/^$/p' "$source/debian/copyright" |
   differs "debian/copyright's Expat licence is not the text of LICENSE"
 # What the README installs on Debian to build and test is what the RPM's
 # BuildRequires ask for, in each distribution's names.
-debian=$(sed -n '/^## Prerequisites/,/^## /p' "$source/README.md" |
-  sed -n 's/^apt-get install \([^#]*\).*/\1/p' | tr ' ' '\n' | sed '/^$/d' | sort)
+debian=$(install_lines "$source/README.md" | sed 's/^apt-get install //' | tr ' ' '\n' | sort)
 rpm=$(sed -n 's/^BuildRequires: *\([^ ]*\).*/\1/p' "$source/packaging/kartoteka.spec" |
   sed 's/^gcc-c++$/g++/; s/^gtest-devel$/libgtest-dev/' | sort)
 [ "$debian" = "$rpm" ] || differs "the README's apt-get install lines name" \
@@ -81,14 +81,13 @@ rpm=$(sed -n 's/^BuildRequires: *\([^ ]*\).*/\1/p' "$source/packaging/kartoteka.
 # The Windows processors are those of the windows-* presets, for which
 # the toolchain file, CI's packages and the README's install line each
 # name theirs.
-sed -n 's/.*{"name": "windows-\([a-z0-9_]*\)".*/\1/p' "$source/CMakePresets.json" >"$tmp"
 while read -r arch; do
   compiler=g++-mingw-w64-${arch//_/-}-posix
   for said in "cmake/toolchains/windows.cmake:$arch" ".ci/packages:$compiler" "README.md:$compiler"; do
     grep -qw -- "${said#*:}" "$source/${said%%:*}" ||
       differs "${said%%:*} does not name '${said#*:}', for the preset windows-$arch"
   done
-done <"$tmp"
+done < <(sed -n 's/.*{"name": "windows-\([a-z0-9_]*\)".*/\1/p' "$source/CMakePresets.json")
 
 # The table's rows, as "target qemu rpm link-mode releases", from the
 # README (its words) and from the table (its values).

@@ -12,7 +12,7 @@ cd /build/kartoteka
 # shellcheck source=tests/readme.sh
 source tests/readme.sh
 export DEBIAN_FRONTEND=noninteractive
-lines=$(sed -n '/^## Prerequisites/,/^## /p' README.md | sed -n 's/^\(apt-get install [^#]*\).*/\1/p')
+lines=$(install_lines README.md)
 [ -n "$lines" ] || fail "the README's Prerequisites have no apt-get install line"
 while read -r line; do
   echo "+ $line"
