@@ -6,8 +6,8 @@
 # tree, from a default build of its own, so that the tarball's program
 # is self-contained while the distributions' packages load the system's C
 # library. With TARGET, a Debian architecture of cmake/DebianTargets.cmake,
-# each is made for it (no RPM where rpm's name for it is "-"); with
-# DEB_BUILD_OPTIONS=nocheck, without building or running the tests. Its
+# each is made for it (no RPM where rpm's name for it is "-"), its tests
+# run in the .deb's build alone; with DEB_BUILD_OPTIONS=nocheck, in none. Its
 # temporary files are in a folder of its own in TMPDIR, which it removes.
 # First it notes what the build runs under, in a new file in the folder
 # KARTOTEKA_CONDITIONS (build/packages/ when unset), so that a check can
@@ -56,21 +56,23 @@ version=$(dpkg-parsechangelog -S Version)
 nocheck=false
 [[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || nocheck=true
 deb=(-us -uc -b -jauto)
-portable=(-DKARTOTEKA_BUILD_TESTS=ON)
-[ "$nocheck" = false ] || portable=(-DKARTOTEKA_BUILD_TESTS=OFF)
+portable=()
 rpm=(--nodeps --define "_topdir $tmp/rpmbuild" --define "_tmppath $tmp")
 rpm_arch=$(uname -m)
 if [ -n "$target" ]; then
   deb+=(-a "$target" -Pcross)
-  portable+=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian.cmake
-    -DKARTOTEKA_DEBIAN_ARCH="$target"
-    -DKARTOTEKA_GOOGLETEST_SOURCE=/usr/src/googletest)
+  portable=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian.cmake
+    -DKARTOTEKA_DEBIAN_ARCH="$target")
   rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
-  # The tests ran for the target, under its emulator, in the .deb's build.
-  rpm+=(--target "$rpm_arch" --define "kartoteka_debian_arch $target"
-    --without check)
+  rpm+=(--target "$rpm_arch" --define "kartoteka_debian_arch $target")
+  # The tests run for the target once, under its emulator, in the .deb's
+  # build.
+  nocheck=true
 fi
-[ "$nocheck" = false ] || rpm+=(--without check)
+if [ "$nocheck" = true ]; then
+  portable+=(-DKARTOTEKA_BUILD_TESTS=OFF)
+  rpm+=(--without check)
+fi
 
 # dpkg-buildpackage writes its files beside the tree.
 dpkg-buildpackage "${deb[@]}"

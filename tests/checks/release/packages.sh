@@ -22,12 +22,11 @@ committed_copy "$top" "$tree" check
   bash packaging/make_packages.sh ${KARTOTEKA_TARGET:+"$KARTOTEKA_TARGET"}) 2>&1 |
   tee "$work/make.log"
 mv "$tree"/build/packages/kartoteka[-_]* "$packages/"
-# Every test ran, none skipped: in the .deb's build and the tarball's,
-# and here in the RPM's too (a target's RPM is built without them, since
-# they ran for it in the .deb's build).
+# Every test ran, none skipped: here in the .deb's, the tarball's and the
+# RPM's builds; for a target, once, in the .deb's.
 ran=$(grep -cE '^[0-9]+% tests passed, 0 tests failed out of [1-9]' "$work/make.log" || true)
 runs=3
-[ -z "${KARTOTEKA_TARGET:-}" ] || runs=2
+[ -z "${KARTOTEKA_TARGET:-}" ] || runs=1
 [ "$ran" -eq "$runs" ] || fail "tests ran in $ran of the packages' builds, not in $runs"
 skipped=$(skipped_in "$work/make.log")
 [ -z "$skipped" ] || fail "the packages' builds skipped tests: $skipped"
