@@ -25,8 +25,19 @@ copy_source "$top" "$work/source/kartoteka-$version"
 (cd "$work/source" && dpkg-source --build "kartoteka-$version")
 mv "$work/source/kartoteka_$version".{dsc,tar.xz} "$work/build/"
 cp tests/checks/helpers/{in_buildd,lib}.sh "$work/build/"
-architectures=$native
-[ "$host" = "$native" ] || architectures=$native,$host
+# The root is kept with the build dependencies debian/control declares
+# (and the cross compilers) installed, made anew when they change; in it
+# apt asks for those of the source package once more.
+architectures=$native deps=$(sed -n '/^Build-Depends:/,/^[^ ]/s/^ //p' debian/control | tr '\n' ' ')
+satisfy=(apt-get satisfy --yes --quiet=2)
+if [ "$host" != "$native" ]; then
+  architectures=$native,$host
+  satisfy+=(-a "$host" -o APT::Build-Profiles=cross)
+  deps+=" crossbuild-essential-$host:native"
+fi
+# shellcheck disable=SC2016 # $1, the root, is the hook's own
 in_clean_root "$work/build" "$out" --variant=buildd \
-  --architectures="$architectures" "$release" -- in_buildd.sh "$version" "$host"
+  --architectures="$architectures" \
+  --customize-hook="chroot \"\$1\" $(printf '%q ' "${satisfy[@]}" "$deps")" \
+  "$release" -- in_buildd.sh "$version" "$host"
 echo "built for $host in a clean Debian $release root, every test run, lintian-clean"

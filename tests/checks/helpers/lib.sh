@@ -156,7 +156,11 @@ root_tarball() {
     mkdir -p "$cache"
     find "$cache" -name '*.tar' -mtime +0 -delete
     # Under a name of its own until it is whole, for another run at once.
-    mmdebstrap --mode=root --quiet "$@" "${tarball%.tar}.$$.tar" >&2
+    # (Called in $(...), where set -e does not hold.)
+    if ! mmdebstrap --mode=root --quiet "$@" "${tarball%.tar}.$$.tar" >&2; then
+      rm -f "${tarball%.tar}.$$.tar"
+      return 1
+    fi
     mv "${tarball%.tar}.$$.tar" "$tarball"
   fi
   echo "$tarball"
@@ -171,16 +175,20 @@ root_tarball() {
 in_clean_root() {
   local in=$1 out=$2 options=() apt=(--variant=custom) hooks tarball
   shift 2
-  # The root's variant is the tarball's; the other options set apt up.
+  # The root's variant and hooks are the tarball's; the other options set
+  # apt up.
   while [ "$1" != -- ]; do
     options+=("$1")
-    [[ $1 == --variant=* ]] || apt+=("$1")
+    [[ $1 == --variant=* || $1 == --customize-hook=* ]] || apt+=("$1")
     shift
   done
   shift
   tarball=$(root_tarball "${options[@]}")
   # shellcheck disable=SC2016 # $1, the root, is the hooks' own
+  # dpkg there syncs nothing to disk, as on Debian's build daemons: the
+  # root is gone when the check ends.
   hooks=(--setup-hook="tar -C \"\$1\" --xattrs -xf $(printf %q "$tarball")"
+    --setup-hook='echo force-unsafe-io >"$1/etc/dpkg/dpkg.cfg.d/unsafe-io"'
     --customize-hook='mkdir "$1/build"'
     --customize-hook="sync-in $in /build"
     --customize-hook="chroot \"\$1\" bash /build/$*")
