@@ -3,83 +3,69 @@
 # and links as runtime); runtime, libc shared; shared, everything shared.
 # A Windows program is linked static, so that it needs no DLL Windows lacks.
 
-set(KARTOTEKA_LINK
-    static
-    CACHE STRING "How kartoteka is linked: static, runtime or shared")
+set(KARTOTEKA_LINK static CACHE STRING
+                          "How kartoteka is linked: static, runtime or shared")
 set_property(CACHE KARTOTEKA_LINK PROPERTY STRINGS static runtime shared)
 if(NOT KARTOTEKA_LINK MATCHES "^(static|runtime|shared)$")
-  message(FATAL_ERROR "KARTOTEKA_LINK is '${KARTOTEKA_LINK}'; "
-                      "it takes static, runtime or shared")
+  message(FATAL_ERROR "KARTOTEKA_LINK is '${KARTOTEKA_LINK}'; it takes static, runtime or shared")
 endif()
 set(KARTOTEKA_LINK_MODE "${KARTOTEKA_LINK}")
 
 # Whether a static PIE links and runs (under a cross build's emulator, or
-# only links without one) rests on the compiler, its flags, the sysroot
-# and the emulator: options found are cached under a name made of them
-# all. A failure is not kept: its cause may be gone at the next configure.
+# only links without one) rests on the compiler, its flags, the sysroot and
+# the emulator: the options found are cached under a name made of them all;
+# a failure is not, since its cause may be gone at the next configure.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
-string(
-  SHA256 key
-  "${CMAKE_CXX_COMPILER}|${CMAKE_CXX_COMPILER_VERSION}|${CMAKE_CXX_FLAGS}|\
-${CMAKE_CXX_FLAGS_${type}}|${CMAKE_EXE_LINKER_FLAGS}|\
-${CMAKE_EXE_LINKER_FLAGS_${type}}|${CMAKE_SYSROOT}|\
-${CMAKE_CROSSCOMPILING_EMULATOR}")
+string(SHA256 key "${CMAKE_CXX_COMPILER}|${CMAKE_CXX_COMPILER_VERSION}|\
+${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}|${CMAKE_EXE_LINKER_FLAGS} \
+${CMAKE_EXE_LINKER_FLAGS_${type}}|${CMAKE_SYSROOT}|${CMAKE_CROSSCOMPILING_EMULATOR}")
 string(SUBSTRING "${key}" 0 16 key)
-set(verdict KARTOTEKA_STATIC_PIE_${key})
+set(kartoteka_verdict KARTOTEKA_STATIC_PIE_${key})
 if(WIN32)
   set(KARTOTEKA_LINK_MODE static)
-elseif(KARTOTEKA_LINK STREQUAL "static" AND NOT DEFINED CACHE{${verdict}})
-  set(check check_cxx_source_runs)
+elseif(KARTOTEKA_LINK STREQUAL "static"
+       AND NOT DEFINED CACHE{${kartoteka_verdict}})
+  set(check Runs)
   if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    set(check check_cxx_source_compiles)
+    set(check Compiles)
   endif()
-  include(CheckCXXSourceRuns)
-  include(CheckCXXSourceCompiles)
+  include(CheckCXXSource${check})
   set(CMAKE_TRY_COMPILE_CONFIGURATION "${CMAKE_BUILD_TYPE}")
   set(CMAKE_REQUIRED_FLAGS -fPIE)
   set(probe "#include <cstdio>\nint main() { return std::puts(\"\") < 0; }\n")
   # Packed relative relocations (DT_RELR) first, which shrink what a
   # static PIE's start-up relocates: a linker that does not know them may
   # only warn, which --fatal-warnings makes a failure when it comes first.
-  set(found "")
   foreach(options IN ITEMS "LINKER:--fatal-warnings;LINKER:-z,pack-relative-relocs" "")
     set(CMAKE_REQUIRED_LINK_OPTIONS -static-pie ${options})
-    cmake_language(CALL ${check} "${probe}" KARTOTEKA_STATIC_PIE)
+    cmake_language(CALL check_cxx_source_${check} "${probe}" KARTOTEKA_STATIC_PIE)
     set(linked "${KARTOTEKA_STATIC_PIE}")
-    # The verdict is what is kept, not the check's own entries, which
-    # would answer the next probe: in the cache and, for a failed run,
-    # here.
+    # Only the verdict is kept: the check's own entries would answer the
+    # next probe, from the cache and, for a failed run, from here.
     foreach(entry IN ITEMS "" _COMPILED _EXITCODE)
       unset(KARTOTEKA_STATIC_PIE${entry} CACHE)
       unset(KARTOTEKA_STATIC_PIE${entry})
     endforeach()
     if(linked)
       list(REMOVE_ITEM CMAKE_REQUIRED_LINK_OPTIONS "LINKER:--fatal-warnings")
-      set(found "${CMAKE_REQUIRED_LINK_OPTIONS}")
+      set(${kartoteka_verdict} "${CMAKE_REQUIRED_LINK_OPTIONS}" CACHE INTERNAL
+                     "The link options of a static PIE, for what they rest on")
       break()
     endif()
   endforeach()
-  if(found)
-    set(${verdict}
-        "${found}"
-        CACHE INTERNAL "The link options of a static PIE, for what they rest on")
-  else()
-    execute_process(
-      COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=rcrt1.o
-      OUTPUT_VARIABLE start_file
-      OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    set(hint "")
+  if(NOT DEFINED CACHE{${kartoteka_verdict}})
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" -print-file-name=rcrt1.o
+                    OUTPUT_VARIABLE start_file ERROR_QUIET)
+    set(why "")
     if(NOT IS_ABSOLUTE "${start_file}")
-      set(hint ": the C library has no start file for static PIEs (rcrt1.o)")
+      set(why ": the C library has no start file for static PIEs (rcrt1.o)")
     endif()
-    message(STATUS "kartoteka: no static PIE links and runs here${hint} \
-(see CMakeFiles/CMakeConfigureLog.yaml, or CMakeError.log before CMake \
-3.26), so it is linked as KARTOTEKA_LINK=runtime")
+    message(STATUS "kartoteka: no static PIE links and runs here${why} (see \
+CMakeFiles/CMakeConfigureLog.yaml or CMakeError.log): linked as runtime")
     set(KARTOTEKA_LINK_MODE runtime)
   endif()
 endif()
 if(KARTOTEKA_LINK_MODE STREQUAL "static" AND NOT WIN32)
-  set(KARTOTEKA_STATIC_OPTIONS "$CACHE{${verdict}}")
   # Everything that may go into a static PIE is built for one: a compiler
   # that does not make PIEs by default would leave code it cannot link.
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
@@ -87,8 +73,8 @@ endif()
 
 # Builds TARGET as kartoteka is, in the mode in force: without exceptions,
 # so that none of the C++ run-time's support for them is linked in; with
-# RELRO, as Debian builds programs (MIPS's linker leaves it out); for
-# Windows with no link time in the header, so that the bytes are the same.
+# RELRO (MIPS's linker leaves it out otherwise); for Windows with no link
+# time in the header, so that the bytes are the same.
 function(kartoteka_link target)
   target_compile_options(${target} PRIVATE -fno-exceptions)
   if(WIN32)
@@ -97,7 +83,7 @@ function(kartoteka_link target)
     target_link_options(${target} PRIVATE "LINKER:-z,relro")
   endif()
   if(KARTOTEKA_LINK_MODE STREQUAL "static")
-    target_link_options(${target} PRIVATE ${KARTOTEKA_STATIC_OPTIONS})
+    target_link_options(${target} PRIVATE $CACHE{${kartoteka_verdict}})
   elseif(KARTOTEKA_LINK_MODE STREQUAL "runtime")
     target_link_options(${target} PRIVATE -static-libstdc++ -static-libgcc)
   endif()
