@@ -3,9 +3,10 @@
 # that lost a check's status would turn every check green: the status of
 # the command is the wrapper's (a failure's included), a skip (status 77,
 # or the line "kartoteka-check: skipped") is status 77 with its reason,
-# its last line, kept for the run's summary and forgotten when the check
-# next runs, the output is kept in the log, and the command gets a
-# temporary folder of its own (and, as root, a /tmp of its own).
+# its last line, kept for the run's summary (which fails on it) and
+# forgotten when the check next runs, the output is kept in the log, and
+# the command gets a temporary folder of its own (and, as root, a /tmp of
+# its own, in which a WORK in /tmp is still seen).
 set -euo pipefail
 check=${1:?usage: check_test.sh CHECK_SH WORK}
 work=${2:?usage: check_test.sh CHECK_SH WORK}
@@ -45,6 +46,15 @@ expect 77 skipped bash -c 'echo first; echo the tool is missing; exit 77'
 reason skipped "the tool is missing"
 expect 77 "says-skipped" bash -c 'echo kartoteka-check: skipped, no tool'
 reason "says-skipped" "kartoteka-check: skipped, no tool"
+# The run's summary fails on them, naming each with its reason.
+summary=$(bash "$(dirname "$check")/around.sh" skipped "$work") && {
+  echo "the run's summary passed with checks skipped"
+  failed=1
+}
+[[ $summary == *"skipped: the tool is missing"* ]] || {
+  echo "the run's summary does not name a skipped check and its reason: $summary"
+  failed=1
+}
 # Run again, it passes: the earlier skip is forgotten.
 expect 0 skipped true
 reason skipped ""
@@ -66,6 +76,16 @@ if is_root; then
     failed=1
   }
   expect 0 "cleans-tmp" bash -c 'touch /tmp/gone && rm /tmp/gone'
+  # A WORK in /tmp, as in CI's copy of the tree, is still reached there,
+  # and not taken for something the check left.
+  inside=$(mktemp -d -p /tmp)
+  got=0
+  bash "$check" in-tmp "$inside" -- test -d "$inside/tmp/in-tmp" >/dev/null 2>&1 || got=$?
+  rm -rf "$inside"
+  [ "$got" -eq 0 ] || {
+    echo "in-tmp: status $got with WORK in /tmp; expected 0"
+    failed=1
+  }
 fi
 got=0
 bash "$check" "no-separator" "$work" true >/dev/null 2>&1 || got=$?
