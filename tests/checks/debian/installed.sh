@@ -29,5 +29,6 @@ sed -i '/ usr\/bin\/kartoteka$/d' "$work/silent/DEBIAN/md5sums"
 dpkg-deb --root-owner-group --build "$work/silent" "$work/build/silent.deb" >/dev/null
 
 cp "$(root_tarball --variant=minbase trixie)" "$work/build/base.tar"
-in_clean_root "$work/build" "" --variant=apt trixie -- in_testbed.sh "$version" "$arch"
+in_clean_root "$work/build" "" --variant=apt --include=autopkgtest,piuparts trixie \
+  -- in_testbed.sh "$version" "$arch"
 echo "$deb: tested as installed, and by piuparts, in clean Debian 13 roots"

@@ -175,11 +175,12 @@ root_tarball() {
 in_clean_root() {
   local in=$1 out=$2 options=() apt=(--variant=custom) hooks tarball
   shift 2
-  # The root's variant and hooks are the tarball's; the other options set
-  # apt up.
+  # The root's variant, packages and hooks are the tarball's; the other
+  # options set apt up.
   while [ "$1" != -- ]; do
     options+=("$1")
-    [[ $1 == --variant=* || $1 == --customize-hook=* ]] || apt+=("$1")
+    [[ $1 == --variant=* || $1 == --include=* || $1 == --customize-hook=* ]] ||
+      apt+=("$1")
     shift
   done
   shift
