@@ -5,7 +5,8 @@
 #   clang-tidy    every C++ source as .clang-tidy says, parsed with the
 #                 compile commands of a clang++ configuration made in WORK;
 #                 the count of the warnings it keeps to itself ("N warnings
-#                 generated.") is not something said;
+#                 generated.") is not something said; a clean verdict is
+#                 kept for the same input;
 #   cppcheck      every C++ source;
 #   the shell script checker, shellcheck: every shell script, CI's too.
 # The files are those git tracks, or every one outside build folders where
@@ -47,6 +48,26 @@ clang-tidy)
   files '*.cpp' | { grep -v '_windows[.]cpp$' || true; } >"$work/files"
   cmake -S . -B "$work/clang" -DCMAKE_CXX_COMPILER=clang++ \
     -DKARTOTEKA_LINK=runtime -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+  # A clean verdict is kept between runs, keyed on all it rests on: the
+  # checker, its configuration, the files, their compile commands and each
+  # one as the compiler sees it, preprocessed, this run's folders named
+  # alike; in KARTOTEKA_LINT_CACHE (/var/cache/kartoteka/clang-tidy when
+  # unset), where it may be written.
+  cache=${KARTOTEKA_LINT_CACHE:-/var/cache/kartoteka/clang-tidy}
+  commands=$(sed -n 's/^  "command": "\(.*\)",$/\1/p' "$work/clang/compile_commands.json" |
+    sed 's/\\\(["\\]\)/\1/g')
+  key=$({
+    clang-tidy --version
+    cat .clang-tidy "$work/files"
+    printf '%s\n' "$commands"
+    while IFS= read -r command; do
+      (cd "$work/clang" && eval "$command -E -o -") || exit 1
+    done <<<"$commands"
+  } | sed "s|$work|WORK|g; s|$PWD|SOURCE|g" | sha256sum | cut -c 1-32)
+  if [ -e "$cache/$key" ]; then
+    echo "clang-tidy: these files, as the compiler sees them, were clean before ($cache/$key)"
+    exit 0
+  fi
   status=0
   xargs -d '\n' -P "$(nproc)" -n 1 clang-tidy --quiet -p "$work/clang" \
     <"$work/files" >"$work/said" 2>&1 || status=$?
@@ -55,6 +76,10 @@ clang-tidy)
     printf '%s\n' "$said"
     echo "clang-tidy failed ($status) or had something to say"
     exit 1
+  fi
+  if mkdir -p "$cache" 2>/dev/null; then
+    find "$cache" -type f -mtime +30 -delete
+    : >"$cache/$key"
   fi
   ;;
 cppcheck)
