@@ -19,6 +19,7 @@ readme=$copy/kartoteka/README.md
 source "$top/tests/readme.sh"
 line=$(readme_command test "$readme")
 [ -n "$line" ] || fail "the README has no test command"
+# In the form of a test command, as readme_command finds one.
 skipping="cmake --version >/dev/null && ctest --version >/dev/null && \
 echo '  1 - Some.Test (Skipped)'"
 awk -v old="$line" -v new="$skipping" '$0 == old { $0 = new } 1' "$readme" >"$copy/readme"

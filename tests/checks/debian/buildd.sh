@@ -28,7 +28,8 @@ cp tests/checks/helpers/{in_buildd,lib}.sh "$work/build/"
 # The root is kept with the build dependencies debian/control declares
 # (and the cross compilers) installed, made anew when they change; in it
 # apt asks for those of the source package once more.
-architectures=$native deps=$(sed -n '/^Build-Depends:/,/^[^ ]/s/^ //p' debian/control | tr '\n' ' ')
+architectures=$native
+deps=$(sed -n '/^Build-Depends:/,/^[^ ]/s/^ //p' debian/control | tr '\n' ' ')
 satisfy=(apt-get satisfy --yes --quiet=2)
 if [ "$host" != "$native" ]; then
   architectures=$native,$host

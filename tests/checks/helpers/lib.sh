@@ -18,9 +18,12 @@ needs_root() {
   }
 }
 
-# Runs COMMAND without the compile cache CI keeps (see .ci/run): for the
+# Forgets, in this shell, the compile cache CI keeps (see .ci/run): for the
 # builds whose point is to be clean, from the sources alone.
-uncached() { env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER "$@"; }
+forget_compile_cache() { unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER; }
+
+# Runs the program COMMAND without it.
+uncached() { (forget_compile_cache && exec "$@"); }
 
 # Runs COMMAND as nobody, with none of root's groups, and so uncached: the
 # cache is root's.

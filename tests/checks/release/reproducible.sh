@@ -22,7 +22,7 @@ needs_root "it builds as another user in namespaces of its own"
 export DEB_BUILD_OPTIONS=nocheck
 # Every build here compiles from the sources alone: a cached compile (see
 # .ci/run) may name its sources otherwise than an uncached one does.
-unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER
+forget_compile_cache
 files=("kartoteka_${version}_$arch.deb" "kartoteka-dbgsym_${version}_$arch.deb"
   "${rpm_package##*/}" "${tarball##*/}" "${source_tarball##*/}")
 
