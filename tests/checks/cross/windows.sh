@@ -96,23 +96,9 @@ for licence in "MIT License" "Zope Public License (ZPL) Version 2.1" \
   }
 done
 
-# The second build, of the program alone: another folder, umask, clock
-# (a day ahead), time zone (fourteen hours east, so that a date in local
-# time shows) and, as root, user, in /tmp, where that user can reach.
-elsewhere=$(mktemp -d -p /tmp)
-trap 'rm -rf "$elsewhere"' EXIT
-second=$elsewhere/other-folder
-copy_source "$source" "$second"
-mkdir "$elsewhere/home"
-as=(env HOME="$elsewhere/home" TMPDIR="$elsewhere/home" TZ=Pacific/Kiritimati
-  faketime -f +1d)
-if is_root; then
-  chmod 711 "$elsewhere"
-  chown -R nobody:nogroup "$second" "$elsewhere/home"
-  as=(as_nobody "${as[@]}")
-else
-  as=(uncached "${as[@]}")
-fi
+# The second build, of the program alone, by someone else, elsewhere,
+# under another umask.
+second_builder "$source"
 (umask 002 && build "$second" -DKARTOTEKA_BUILD_TESTS=OFF)
 if ! cmp "$work/first/build/$zip" "$second/build/$zip"; then
   diffoscope "$work/first/build/$zip" "$second/build/$zip" || true

@@ -69,6 +69,28 @@ committed_copy() {
     commit --quiet -m "The source tree as $3 found it"
 }
 
+# Copies SOURCE for a second build, as someone else would make it, into
+# $second, in a folder of /tmp that nobody can reach and that goes when
+# the script ends, and sets the words $as that run a step of it there:
+# another home, time zone (fourteen hours east, so that a date in local
+# time shows), a clock a day ahead and, as root, another user, nobody.
+second_builder() {
+  elsewhere=$(mktemp -d -p /tmp)
+  trap 'rm -rf "$elsewhere"' EXIT
+  second=$elsewhere/other-folder
+  copy_source "$1" "$second"
+  mkdir "$elsewhere/home"
+  as=(env HOME="$elsewhere/home" TMPDIR="$elsewhere/home" TZ=Pacific/Kiritimati
+    faketime -f +1d)
+  if is_root; then
+    chmod 711 "$elsewhere"
+    chown -R nobody:nogroup "$second" "$elsewhere/home"
+    as=(as_nobody "${as[@]}")
+  else
+    as=(uncached "${as[@]}")
+  fi
+}
+
 # The tests that ctest's log LOG lists as not run, one per line.
 skipped_in() { grep -E '\((Skipped|Disabled)\)$' "$1" || true; }
 
