@@ -1,7 +1,8 @@
 # How the program is linked, KARTOTEKA_LINK (see the README): static, a
 # static PIE, where the toolchain can link one (configure says why not,
 # and links as runtime); runtime, libc shared; shared, everything shared.
-# A Windows program is linked static, so that it needs no DLL Windows lacks.
+# A Windows program is linked static, so that it needs no DLL Windows lacks;
+# a WebAssembly module is linked one way only, with all it holds.
 
 set(KARTOTEKA_LINK static CACHE STRING
                           "How kartoteka is linked: static, runtime or shared")
@@ -21,7 +22,7 @@ ${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}|${CMAKE_EXE_LINKER_FLAGS} \
 ${CMAKE_EXE_LINKER_FLAGS_${type}}|${CMAKE_SYSROOT}|${CMAKE_CROSSCOMPILING_EMULATOR}")
 string(SUBSTRING "${key}" 0 16 key)
 set(kartoteka_verdict KARTOTEKA_STATIC_PIE_${key})
-if(WIN32)
+if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
   set(KARTOTEKA_LINK_MODE static)
 elseif(KARTOTEKA_LINK STREQUAL "static"
        AND NOT DEFINED CACHE{${kartoteka_verdict}})
@@ -65,7 +66,7 @@ CMakeFiles/CMakeConfigureLog.yaml or CMakeError.log): linked as runtime")
     set(KARTOTEKA_LINK_MODE runtime)
   endif()
 endif()
-if(KARTOTEKA_LINK_MODE STREQUAL "static" AND NOT WIN32)
+if(KARTOTEKA_LINK_MODE STREQUAL "static" AND DEFINED CACHE{${kartoteka_verdict}})
   # Everything that may go into a static PIE is built for one: a compiler
   # that does not make PIEs by default would leave code it cannot link.
   set(CMAKE_POSITION_INDEPENDENT_CODE ON)
@@ -73,13 +74,14 @@ endif()
 
 # Builds TARGET as kartoteka is, in the mode in force: without exceptions,
 # so that none of the C++ run-time's support for them is linked in; with
-# RELRO (MIPS's linker leaves it out otherwise); for Windows with no link
-# time in the header, so that the bytes are the same.
+# RELRO (MIPS's linker leaves it out otherwise), which WebAssembly has no
+# use for; for Windows with no link time in the header, so that the bytes
+# are the same.
 function(kartoteka_link target)
   target_compile_options(${target} PRIVATE -fno-exceptions)
   if(WIN32)
     target_link_options(${target} PRIVATE -static "LINKER:--no-insert-timestamp")
-  else()
+  elseif(NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
     target_link_options(${target} PRIVATE "LINKER:-z,relro")
   endif()
   if(KARTOTEKA_LINK_MODE STREQUAL "static")

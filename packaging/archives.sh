@@ -3,8 +3,9 @@
 # and the tarball of the installed tree kartoteka-VERSION-Linux-ARCH.tar.gz
 # (the configuration CONFIG of a multi-config build, stripped), ARCH being
 # Debian's name for the architecture built for, each with a .sha256 that
-# sha256sum -c verifies; for Windows, instead of the tarball, the zip
-# kartoteka-VERSION-windows-PROCESSOR.zip. Both depend on their files and SOURCE_DATE_EPOCH
+# sha256sum -c verifies; instead of the tarball, for Windows the zip
+# kartoteka-VERSION-windows-PROCESSOR.zip, and for WASI the web page's zip
+# kartoteka-VERSION-web.zip. Each depends on its files and SOURCE_DATE_EPOCH
 # alone: members sorted by name, owned by root (0/0), dated
 # SOURCE_DATE_EPOCH (the packager's, or the date of the newest entry of
 # debian/changelog), folders and programs 0755, every other file 0644; gzip
@@ -103,37 +104,55 @@ pack "$name" "$source_tarball"
 installed=$tree/installed
 cmake --install "$build" ${config:+--config "$config"} --strip \
   --prefix "$installed" >/dev/null
-if [[ $arch != windows-* ]]; then
+case $arch in
+windows-* | web) ;;
+*)
   mv "$installed" "$tree/$name-Linux-$arch"
   pack "$name-Linux-$arch" "$binary_tarball"
   exit
-fi
+  ;;
+esac
 
-# For Windows, a zip of the program, its licence and how to run it, dated
-# in UTC (zip keeps local times), in that order, without Unix owners or
-# times of its own.
+# For Windows, a zip of the program, its licence and how to run it; for a
+# browser, of the page, the module, the page's WASI and the licence. Each
+# dated in UTC (zip keeps local times), in that order, without Unix owners
+# or times of its own.
 zip=$build/$name-$arch.zip
 folder=$tree/zip
 mkdir "$folder"
-cp "$installed/bin/kartoteka.exe" "$folder/"
-# Texts as Windows' own editors read them, with CR LF line ends; the
-# licence first, then what the program holds, then their licences.
 docs=$installed/share/doc/kartoteka
 # kartoteka's licence stands at the top of LICENSE.txt, where the copyright
-# file, written for an install, names its own file.
-for file in LICENSE copyright windows-licences.txt; do
-  cat "$docs/$file"
-  echo
-done | sed 's/in the file LICENSE\./at the top of this file./; s/$/\r/' \
-  >"$folder/LICENSE.txt"
-processor="64-bit Windows (x86-64)"
-[ "$arch" = windows-x86_64 ] || processor="32-bit Windows (x86)"
-sed "s/@VERSION@/${name#kartoteka-}/; s/@PROCESSOR@/$processor/; s/\$/\r/" \
-  "$source/packaging/README.windows.txt" >"$folder/README.txt"
-chmod 0644 "$folder"/*.txt
-chmod 0755 "$folder/kartoteka.exe"
+# file, written for an install, names its own file; then what the program
+# holds, then their licences' texts.
+licences() {
+  for file in "$@"; do
+    cat "$file"
+    echo
+  done | sed 's/in the file LICENSE\./at the top of this file./'
+}
+if [ "$arch" = web ]; then
+  # wasi-libc's licences as Debian gives them, and the texts its copyright
+  # file points to.
+  licences "$docs/LICENSE" "$docs/copyright" /usr/share/doc/wasi-libc/copyright \
+    /usr/share/common-licenses/{CC0-1.0,Apache-2.0} >"$folder/LICENSE.txt"
+  sed "s/@VERSION@/${name#kartoteka-}/" "$source/packaging/web/index.html" >"$folder/index.html"
+  cp "$source/packaging/web/wasi.js" "$installed/bin/kartoteka.wasm" "$folder/"
+  members=(index.html kartoteka.wasm wasi.js LICENSE.txt)
+else
+  cp "$installed/bin/kartoteka.exe" "$folder/"
+  # Texts as Windows' own editors read them, with CR LF line ends.
+  licences "$docs"/{LICENSE,copyright,windows-licences.txt} | sed 's/$/\r/' \
+    >"$folder/LICENSE.txt"
+  processor="64-bit Windows (x86-64)"
+  [ "$arch" = windows-x86_64 ] || processor="32-bit Windows (x86)"
+  sed "s/@VERSION@/${name#kartoteka-}/; s/@PROCESSOR@/$processor/; s/\$/\r/" \
+    "$source/packaging/README.windows.txt" >"$folder/README.txt"
+  members=(kartoteka.exe LICENSE.txt README.txt)
+fi
+chmod 0644 "$folder"/*
+[ "$arch" = web ] || chmod 0755 "$folder/kartoteka.exe"
 touch -d "@$SOURCE_DATE_EPOCH" "$folder"/*
-(cd "$folder" && TZ=UTC0 zip -X -9 -q "$tree/packed.zip" kartoteka.exe LICENSE.txt README.txt)
+(cd "$folder" && TZ=UTC0 zip -X -9 -q "$tree/packed.zip" "${members[@]}")
 mv "$tree/packed.zip" "$zip"
 (cd "$build" && sha256sum "${zip##*/}" >"$zip.sha256")
 echo "archives.sh: made $zip"

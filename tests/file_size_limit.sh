@@ -11,10 +11,17 @@
 # output is unbuffered and the limit falls in the last listing, so that
 # only the program's last look at the stream finds the failure. Wine
 # writes files of its own, which a limit above 0 lets it start and then
-# stops, so a Windows build gives no FAILING (an empty word).
-#   file_size_limit.sh REASON FAILING COMMAND...
+# stops, so a Windows build gives no FAILING (an empty word). Where the
+# program has no signals (WASI, under Node, which ignores SIGXFSZ),
+# --no-signals says so: the limit then fails a write either way.
+#   file_size_limit.sh [--no-signals] REASON FAILING COMMAND...
 set -euo pipefail
-usage="usage: file_size_limit.sh REASON FAILING COMMAND..."
+usage="usage: file_size_limit.sh [--no-signals] REASON FAILING COMMAND..."
+signals=true
+if [ "${1:-}" = --no-signals ]; then
+  signals=false
+  shift
+fi
 reason=${1:?$usage}
 failing=${2?$usage}
 shift 2
@@ -51,10 +58,14 @@ expect_reason() {
 }
 
 run - 0 "$@"
-case $status in
-0 | 1) fail "killed by SIGXFSZ, it ended with status $status" ;;
-esac
-echo "killed by SIGXFSZ: status $status"
+if ! $signals; then
+  expect_reason "with SIGXFSZ at its default, where there are no signals"
+else
+  case $status in
+  0 | 1) fail "killed by SIGXFSZ, it ended with status $status" ;;
+  esac
+  echo "killed by SIGXFSZ: status $status"
+fi
 
 run '' 0 "$@"
 expect_reason "with SIGXFSZ ignored"

@@ -1,0 +1,2 @@
+# A program for WASI is a WebAssembly module (see ../wasi.cmake).
+set(CMAKE_EXECUTABLE_SUFFIX .wasm)

@@ -1,0 +1,17 @@
+# WebAssembly for WASI, with Debian's clang and wasi-libc (clang, lld,
+# wasi-libc, libc++-dev-wasm32 for the C++ headers and
+# libclang-rt-dev-wasm32), and Node's WASI, which runs what it builds, for
+# the tests. The program uses nothing of the C++ library, so none is
+# linked in; wasi-libc has no stack protector's guard, so no function
+# asks for it, whatever the packager's flags.
+list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
+set(CMAKE_SYSTEM_NAME WASI)
+set(CMAKE_SYSTEM_PROCESSOR wasm32)
+set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_CXX_COMPILER_TARGET wasm32-wasi)
+set(CMAKE_CXX_FLAGS_INIT "${CMAKE_CXX_FLAGS_INIT} -fno-stack-protector")
+set(CMAKE_EXE_LINKER_FLAGS_INIT -nostdlib++)
+find_program(KARTOTEKA_NODE node REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    "${KARTOTEKA_NODE}" --disable-warning=ExperimentalWarning
+    "${CMAKE_CURRENT_LIST_DIR}/wasi_run.mjs")

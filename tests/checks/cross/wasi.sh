@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Runs the WebAssembly module of the wasi build BUILD through the build's
+# emulator (Node's WASI) and this build's program NATIVE side by side, on
+# each command line and output of a table: each must write the same bytes
+# on standard output and error, and end with the same status.
+#   wasi.sh NATIVE BUILD
+set -euo pipefail
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../helpers/lib.sh"
+[ $# -eq 2 ] || fail "usage: wasi.sh NATIVE BUILD"
+native=$1
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:[A-Z]*=//p' "$2/CMakeCache.txt")
+wasi=(node --disable-warning=ExperimentalWarning "$source/cmake/toolchains/wasi_run.mjs"
+  "$2/kartoteka.wasm")
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+# Runs COMMAND with its output on TARGET (a file of its own or
+# /dev/full), and keeps what it wrote and its status under NAME.
+outcome() {
+  local name=$1 target=$2 status=0
+  shift 2
+  [ "$target" != file ] || target=$out/$name.out
+  "$@" </dev/null >"$target" 2>"$out/$name.err" || status=$?
+  echo "$status" >"$out/$name.status"
+  [ -e "$out/$name.out" ] || : >"$out/$name.out"
+}
+# case: output; command line
+while IFS=';' read -r case target words; do
+  read -ra words <<<"$words"
+  outcome native "$target" "$native" "${words[@]}"
+  outcome wasi "$target" "${wasi[@]}" "${words[@]}"
+  for part in "standard output:out" "standard error:err" "exit status:status"; do
+    cmp -s "$out/native.${part#*:}" "$out/wasi.${part#*:}" || {
+      diff -u --label native --label wasi "$out/native.${part#*:}" "$out/wasi.${part#*:}" || true
+      fail "$case: the module's ${part%:*} differs from the native program's"
+    }
+  done
+  echo "$case: as the native program, status $(cat "$out/native.status")"
+  rm -f "$out"/*
+done <<'CASES'
+the nine lines;file;
+help;file;--help
+version;file;--version
+an option not whole, ignored;file;--hel
+other arguments, ignored;file;--help -v soubor.txt
+a failed write;/dev/full;
+the help on a full device;/dev/full;--help
+CASES

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Makes the web page's zip of the wasi build BUILD, checks what it holds,
+# and opens the page, unpacked and served on 127.0.0.1, in headless
+# Chromium, with a profile of its own in WORK: the page must show the nine
+# lines byte for byte, nothing on standard error, and status 0. A
+# screenshot of it is kept as WORK/page.png. Then, with the module damaged
+# and with it missing, the page must say so, and show no output. No
+# process of the check's is left behind.
+#   web.sh BUILD WORK
+set -euo pipefail
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../helpers/lib.sh"
+# shellcheck source=tests/readme.sh
+source "$(dirname "$0")/../../readme.sh"
+[ $# -eq 2 ] || fail "usage: web.sh BUILD WORK"
+build=$1
+work=$2
+fresh_folder "$work"
+source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:[A-Z]*=//p' "$build/CMakeCache.txt")
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+zip=kartoteka-$version-web.zip
+bash "$source/packaging/archives.sh" "$build"
+(cd "$build" && sha256sum --check --strict "$zip.sha256")
+unzip -Z1 "$build/$zip" | diff -u <(printf '%s\n' index.html kartoteka.wasm \
+  wasi.js LICENSE.txt) - || fail "$zip holds other files"
+size=$(unzip -Zl "$build/$zip" kartoteka.wasm | awk '{ print $4 }')
+[ "$size" -le 32768 ] || fail "the module in $zip is $size bytes, over 32 KiB"
+mkdir "$work/page"
+unzip -q "$build/$zip" -d "$work/page"
+grep -qF "<h1>kartoteka $version</h1>" "$work/page/index.html" ||
+  fail "the page does not show version $version"
+# kartoteka's licence, then wasi-libc's and those of the parts it holds.
+for licence in "MIT License" "Statement of Purpose" "Rich Felker" "Nuxi" \
+  "Redistributions in binary form must reproduce" "Apache License"; do
+  grep -qF "$licence" "$work/page/LICENSE.txt" || fail "LICENSE.txt in $zip does not hold $licence"
+done
+
+profile=$work/profile
+server=
+leftover() {
+  grep -lsF "$profile" /proc/[0-9]*/cmdline || true
+}
+stop() {
+  [ -z "$server" ] || kill "$server" 2>/dev/null || true
+}
+trap stop EXIT
+node "$(dirname "$0")/../helpers/serve.mjs" "$work/page" >"$work/port" &
+server=$!
+for _ in $(seq 50); do
+  [ -s "$work/port" ] && break
+  sleep 0.1
+done
+url=http://127.0.0.1:$(cat "$work/port")/
+# Opens the page with the options given, after the run has ended (virtual
+# time runs on only once the page has nothing left to do).
+browse() {
+  timeout 60 chromium --headless --no-sandbox --user-data-dir="$profile" \
+    --virtual-time-budget=10000 "$@" "$url" 2>>"$work/chromium.log"
+}
+# The text of the element ID in the page DUMP, its entities resolved.
+element() {
+  sed -z "s/.*<[a-z]* id=\"$2\"[^>]*>//; s/<\/[a-z]*>.*//" "$1" |
+    sed -z 's/&lt;/</g; s/&gt;/>/g; s/&nbsp;/\xc2\xa0/g; s/&amp;/\&/g'
+}
+browse --dump-dom >"$work/page.html"
+nine_lines "$source/README.md" >"$work/expected"
+element "$work/page.html" stdout >"$work/shown"
+cmp "$work/expected" "$work/shown" || {
+  diff -u "$work/expected" "$work/shown" || true
+  fail "the page does not show the nine lines as the program writes them"
+}
+[ -z "$(element "$work/page.html" stderr)" ] || fail "the page shows standard error: $(element "$work/page.html" stderr)"
+[ "$(element "$work/page.html" status)" = "Exit status: 0" ] ||
+  fail "the page says '$(element "$work/page.html" status)', not 'Exit status: 0'"
+echo "the page shows the nine lines, nothing on standard error, and status 0"
+browse --window-size=800,700 --screenshot="$work/page.png"
+[ -s "$work/page.png" ] || fail "Chromium saved no screenshot"
+echo "its screenshot: $work/page.png"
+
+# What the page says when the module is not there to run: case; how to
+# make it so; what the page must say.
+while IFS=';' read -r case how said; do
+  eval "$how"
+  browse --dump-dom >"$work/page.html"
+  shown=$(element "$work/page.html" status)
+  [[ $shown == *"$said"* ]] || fail "$case: the page says '$shown', not '$said'"
+  [ -z "$(element "$work/page.html" stdout)" ] || fail "$case: the page shows output"
+  echo "$case: the page says '$shown'"
+done <<'CASES'
+a damaged module;head -c 100 "$work/page/kartoteka.wasm" | tail -c 60 >"$work/damaged" && mv "$work/damaged" "$work/page/kartoteka.wasm";kartoteka.wasm is damaged
+a missing module;rm "$work/page/kartoteka.wasm";kartoteka.wasm could not be loaded (404 Not Found)
+CASES
+
+stop
+wait
+sleep 1
+[ -z "$(leftover)" ] || fail "Chromium's processes are left: $(leftover)"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Runs COMMAND (the program, through the build's emulator where it has
+# one) with standard output on /dev/full, alone and with --help: each time
+# it must end with status 1, saying on standard error
+# "kartoteka: chyba zapisu: REASON". The GoogleTest suites test this and
+# more where they can be built; this is for a target where they cannot.
+#   failed_write.sh REASON COMMAND...
+set -euo pipefail
+usage="usage: failed_write.sh REASON COMMAND..."
+reason=${1:?$usage}
+shift
+[ $# -ne 0 ] || {
+  echo "$usage"
+  exit 2
+}
+[ -w /dev/full ] || {
+  echo "/dev/full is not here to write to"
+  exit 77
+}
+expected="kartoteka: chyba zapisu: $reason"
+for options in "" --help; do
+  status=0
+  # shellcheck disable=SC2086 # no options, or one
+  err=$("$@" $options </dev/null 2>&1 >/dev/full) || status=$?
+  [ "$status" -eq 1 ] || {
+    echo "on /dev/full${options:+ with $options}: status $status, not 1"
+    exit 1
+  }
+  [ "$err" = "$expected" ] || {
+    echo "on /dev/full${options:+ with $options}: standard error is '$err', not '$expected'"
+    exit 1
+  }
+done
+echo "on /dev/full, alone and with --help: status 1, and the system's reason"
