@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the web page's zip of the wasi build BUILD, checks what it holds,
 # and opens the page, unpacked and served on 127.0.0.1, in headless
-# Chromium, with a profile of its own in WORK: the page must show the nine
+# Chromium, with a profile of its own: the page must show the nine
 # lines byte for byte, nothing on standard error, and status 0. A
 # screenshot of it is kept as WORK/page.png. Then, with the module damaged
 # and with it missing, the page must say so, and show no output. No
@@ -35,13 +35,15 @@ for licence in "MIT License" "Statement of Purpose" "Rich Felker" "Nuxi" \
   grep -qF "$licence" "$work/page/LICENSE.txt" || fail "LICENSE.txt in $zip does not hold $licence"
 done
 
-profile=$work/profile
+# Chromium's profile, in the check's temporary folder.
+profile=$(mktemp -d)
 server=
 leftover() {
   grep -lsF "$profile" /proc/[0-9]*/cmdline || true
 }
 stop() {
   [ -z "$server" ] || kill "$server" 2>/dev/null || true
+  rm -rf "$profile"
 }
 trap stop EXIT
 node "$(dirname "$0")/../helpers/serve.mjs" "$work/page" >"$work/port" &
@@ -93,5 +95,9 @@ CASES
 
 stop
 wait
-sleep 1
+# Chromium's last processes may take a moment to end after it has.
+for _ in $(seq 50); do
+  [ -n "$(leftover)" ] || break
+  sleep 0.1
+done
 [ -z "$(leftover)" ] || fail "Chromium's processes are left: $(leftover)"
