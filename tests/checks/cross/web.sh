@@ -35,15 +35,18 @@ for licence in "MIT License" "Statement of Purpose" "Rich Felker" "Nuxi" \
   grep -qF "$licence" "$work/page/LICENSE.txt" || fail "LICENSE.txt in $zip does not hold $licence"
 done
 
-# Chromium's profile, in the check's temporary folder.
-profile=$(mktemp -d)
+# Chromium's profile and temporary files, in a folder of their own with a
+# short path, since the path of the socket it makes there must fit in 108
+# bytes; in the check's own /tmp, as root.
+browser=$(mktemp -d -p /tmp kartoteka-chromium.XXXXXX)
+profile=$browser/profile
 server=
 leftover() {
   grep -lsF "$profile" /proc/[0-9]*/cmdline || true
 }
 stop() {
   [ -z "$server" ] || kill "$server" 2>/dev/null || true
-  rm -rf "$profile"
+  rm -rf "$browser"
 }
 trap stop EXIT
 node "$(dirname "$0")/../helpers/serve.mjs" "$work/page" >"$work/port" &
@@ -56,8 +59,13 @@ url=http://127.0.0.1:$(cat "$work/port")/
 # Opens the page with the options given, after the run has ended (virtual
 # time runs on only once the page has nothing left to do).
 browse() {
-  timeout 60 chromium --headless --no-sandbox --user-data-dir="$profile" \
-    --virtual-time-budget=10000 "$@" "$url" 2>>"$work/chromium.log"
+  local status=0
+  TMPDIR=$browser timeout 60 chromium --headless --no-sandbox --user-data-dir="$profile" \
+    --virtual-time-budget=10000 "$@" "$url" 2>>"$work/chromium.log" || status=$?
+  [ "$status" -eq 0 ] || {
+    grep -F :FATAL: "$work/chromium.log" || true
+    fail "Chromium ended with status $status (its messages: $work/chromium.log)"
+  }
 }
 # The text of the element ID in the page DUMP, its entities resolved.
 element() {
