@@ -2,15 +2,7 @@
 // command line as given, standard output and error kept, every other
 // descriptor closed, and no other call (each answers ENOSYS). Written for
 // kartoteka, which writes and exits and does nothing else.
-const EBADF = 8;
-const ENOSYS = 52;
-const ESPIPE = 70;
-
-class Exit {
-  constructor(status) {
-    this.status = status;
-  }
-}
+const [EBADF, ENOSYS, ESPIPE] = [8, 52, 70];
 
 // Runs the module BYTES with the words ARGS as its command line, and
 // resolves to what it wrote on standard output and error, and its status.
@@ -20,6 +12,8 @@ export async function run(bytes, args) {
   const words = args.map((word) => new TextEncoder().encode(`${word}\0`));
   let memory;
   const view = () => new DataView(memory.buffer);
+  const bytesAt = (start, length) => new Uint8Array(memory.buffer, start, length);
+  const exit = {};
   const calls = {
     args_sizes_get(count, size) {
       view().setUint32(count, words.length, true);
@@ -27,46 +21,44 @@ export async function run(bytes, args) {
       return 0;
     },
     args_get(pointers, buffer) {
-      for (const [i, word] of words.entries()) {
+      words.forEach((word, i) => {
         view().setUint32(pointers + 4 * i, buffer, true);
-        new Uint8Array(memory.buffer, buffer, word.length).set(word);
+        bytesAt(buffer, word.length).set(word);
         buffer += word.length;
-      }
+      });
       return 0;
     },
     fd_fdstat_get(fd, stat) {
       if (!(fd in written)) return EBADF;
-      new Uint8Array(memory.buffer, stat, 24).fill(0);
+      bytesAt(stat, 24).fill(0);
       return 0;
     },
     fd_write(fd, vectors, count, total) {
       if (!(fd in written)) return EBADF;
-      let bytesWritten = 0;
+      let sum = 0;
       for (let i = 0; i < count; i++) {
-        const start = view().getUint32(vectors + 8 * i, true);
         const length = view().getUint32(vectors + 8 * i + 4, true);
-        written[fd].push(new Uint8Array(memory.buffer, start, length).slice());
-        bytesWritten += length;
+        written[fd].push(...bytesAt(view().getUint32(vectors + 8 * i, true), length));
+        sum += length;
       }
-      view().setUint32(total, bytesWritten, true);
+      view().setUint32(total, sum, true);
       return 0;
     },
     fd_seek: (fd) => (fd in written ? ESPIPE : EBADF),
     fd_close: () => 0,
     proc_exit(status) {
-      throw new Exit(status);
+      exit.status = status;
+      throw exit;
     },
   };
   const wasi = new Proxy(calls, { get: (own, name) => own[name] ?? (() => ENOSYS) });
   const { instance } = await WebAssembly.instantiate(bytes, { wasi_snapshot_preview1: wasi });
   memory = instance.exports.memory;
-  let status = 0;
   try {
     instance.exports._start();
   } catch (error) {
-    if (!(error instanceof Exit)) throw error;
-    status = error.status;
+    if (error !== exit) throw error;
   }
-  const text = (chunks) => new TextDecoder().decode(new Uint8Array(chunks.flatMap((chunk) => [...chunk])));
-  return { stdout: text(written[1]), stderr: text(written[2]), status };
+  const text = (fd) => new TextDecoder().decode(new Uint8Array(written[fd]));
+  return { stdout: text(1), stderr: text(2), status: exit.status ?? 0 };
 }
