@@ -55,6 +55,7 @@ for _ in $(seq 50); do
   [ -s "$work/port" ] && break
   sleep 0.1
 done
+[ -s "$work/port" ] || fail "the page's server did not start"
 url=http://127.0.0.1:$(cat "$work/port")/
 # Opens the page with the options given, after the run has ended (virtual
 # time runs on only once the page has nothing left to do).
