@@ -10,8 +10,7 @@
 # it is written, and so is the licence's text in debian/copyright; the
 # README's install lines ask for what the RPM's BuildRequires do; and each
 # Windows preset's processor is named where its build needs it. Exits 77
-# (skipped) where
-# dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
+# (skipped) where dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
 set -euo pipefail
 usage="usage: release_agrees.sh VERSION SOURCE"
 version=${1:?$usage}

@@ -9,9 +9,8 @@ set -euo pipefail
 source "$(dirname "$0")/../helpers/lib.sh"
 [ $# -eq 2 ] || fail "usage: wasi.sh NATIVE BUILD"
 native=$1
-source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:[A-Z]*=//p' "$2/CMakeCache.txt")
-wasi=(node --disable-warning=ExperimentalWarning "$source/cmake/toolchains/wasi_run.mjs"
-  "$2/kartoteka.wasm")
+IFS=';' read -ra wasi <<<"$(build_value "$2" CMAKE_CROSSCOMPILING_EMULATOR)"
+wasi+=("$2/kartoteka.wasm")
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 # Runs COMMAND with its output on TARGET (a file of its own or

@@ -16,8 +16,8 @@ source "$(dirname "$0")/../../readme.sh"
 build=$1
 work=$2
 fresh_folder "$work"
-source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:[A-Z]*=//p' "$build/CMakeCache.txt")
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
+source=$(build_value "$build" CMAKE_HOME_DIRECTORY)
+version=$(build_value "$build" CMAKE_PROJECT_VERSION)
 zip=kartoteka-$version-web.zip
 bash "$source/packaging/archives.sh" "$build"
 (cd "$build" && sha256sum --check --strict "$zip.sha256")
@@ -80,27 +80,29 @@ cmp "$work/expected" "$work/shown" || {
   diff -u "$work/expected" "$work/shown" || true
   fail "the page does not show the nine lines as the program writes them"
 }
-[ -z "$(element "$work/page.html" stderr)" ] || fail "the page shows standard error: $(element "$work/page.html" stderr)"
-[ "$(element "$work/page.html" status)" = "Exit status: 0" ] ||
-  fail "the page says '$(element "$work/page.html" status)', not 'Exit status: 0'"
+shown=$(element "$work/page.html" stderr)
+[ -z "$shown" ] || fail "the page shows standard error: $shown"
+shown=$(element "$work/page.html" status)
+[ "$shown" = "Exit status: 0" ] || fail "the page says '$shown', not 'Exit status: 0'"
 echo "the page shows the nine lines, nothing on standard error, and status 0"
 browse --window-size=800,700 --screenshot="$work/page.png"
 [ -s "$work/page.png" ] || fail "Chromium saved no screenshot"
 echo "its screenshot: $work/page.png"
 
-# What the page says when the module is not there to run: case; how to
-# make it so; what the page must say.
-while IFS=';' read -r case how said; do
-  eval "$how"
+# What the page says, in CASE, when the module is not there to run: SAID,
+# and no output.
+page_says() {
   browse --dump-dom >"$work/page.html"
   shown=$(element "$work/page.html" status)
-  [[ $shown == *"$said"* ]] || fail "$case: the page says '$shown', not '$said'"
-  [ -z "$(element "$work/page.html" stdout)" ] || fail "$case: the page shows output"
-  echo "$case: the page says '$shown'"
-done <<'CASES'
-a damaged module;head -c 100 "$work/page/kartoteka.wasm" | tail -c 60 >"$work/damaged" && mv "$work/damaged" "$work/page/kartoteka.wasm";kartoteka.wasm is damaged
-a missing module;rm "$work/page/kartoteka.wasm";kartoteka.wasm could not be loaded (404 Not Found)
-CASES
+  [[ $shown == *"$2"* ]] || fail "$1: the page says '$shown', not '$2'"
+  [ -z "$(element "$work/page.html" stdout)" ] || fail "$1: the page shows output"
+  echo "$1: the page says '$shown'"
+}
+head -c 100 "$work/page/kartoteka.wasm" | tail -c 60 >"$work/damaged"
+mv "$work/damaged" "$work/page/kartoteka.wasm"
+page_says "a damaged module" "kartoteka.wasm is damaged"
+rm "$work/page/kartoteka.wasm"
+page_says "a missing module" "kartoteka.wasm could not be loaded (404 Not Found)"
 
 stop
 wait

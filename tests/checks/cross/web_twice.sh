@@ -8,7 +8,7 @@ set -euo pipefail
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
 [ $# -eq 3 ] || fail "usage: web_twice.sh SOURCE FIRST WORK"
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$2/CMakeCache.txt")
+version=$(build_value "$2" CMAKE_PROJECT_VERSION)
 zip=kartoteka-$version-web.zip
 [ -e "$2/$zip" ] || fail "$2 holds no $zip to compare with"
 fresh_folder "$3"

@@ -94,6 +94,9 @@ second_builder() {
 # The tests that ctest's log LOG lists as not run, one per line.
 skipped_in() { grep -E '\((Skipped|Disabled)\)$' "$1" || true; }
 
+# The value of NAME in the cache of the build folder BUILD.
+build_value() { sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"; }
+
 # The value NAME from the row of the Debian target TARGET in SOURCE's
 # table, cmake/DebianTargets.cmake, or the toolchain file's for it.
 table_value() {
