@@ -6,6 +6,7 @@ work=${2:?usage: compiler.sh SOURCE WORK COMPILER}
 compiler=${3:?usage: compiler.sh SOURCE WORK COMPILER}
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
+needs "$compiler"
 fresh_folder "$work"
 cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER="$compiler" \
   -DCMAKE_COMPILE_WARNING_AS_ERROR=ON

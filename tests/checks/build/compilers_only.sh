@@ -9,6 +9,7 @@ work=${2:?usage: compilers_only.sh SOURCE WORK COMPILER}
 compiler=${3:?usage: compilers_only.sh SOURCE WORK COMPILER}
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
+needs "$compiler"
 fresh_folder "$work"
 printf '%s\n' 'set(CMAKE_SYSTEM_NAME Linux)' \
   "set(CMAKE_CXX_COMPILER $compiler)" >"$work/compilers-only.cmake"

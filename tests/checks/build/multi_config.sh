@@ -6,6 +6,7 @@ source=${1:?usage: multi_config.sh SOURCE WORK}
 work=${2:?usage: multi_config.sh SOURCE WORK}
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
+needs ninja
 fresh_folder "$work"
 cmake -S "$source" -B "$work" -G "Ninja Multi-Config"
 cmake --build "$work" --config Release --parallel

@@ -9,6 +9,7 @@ work=${2:?usage: probe_again.sh SOURCE WORK}
 here=$(dirname "$0")
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$here/../helpers/lib.sh"
+needs_root "it hides the static C library in a mount namespace"
 fresh_folder "$work"
 # Each in a variable of its own: a failure in a command's arguments would
 # go unnoticed.

@@ -12,6 +12,10 @@ folder="o'neil & (co) \$HOME čtvrť"
 [ "$generator" != Ninja ] || folder="$folder #1"
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
+case $generator in
+Ninja) needs ninja ;;
+*) needs make ;;
+esac
 fresh_folder "$work"
 tree="$work/$folder/kartoteka"
 copy_source "$source" "$tree"

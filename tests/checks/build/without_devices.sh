@@ -6,6 +6,9 @@ set -euo pipefail
 tests=${1:?usage: without_devices.sh TESTS LOG}
 log=${2:?usage: without_devices.sh TESTS LOG}
 here=$(dirname "$0")
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$here/../helpers/lib.sh"
+needs_root "it gives the tests a /dev of its own in a mount namespace"
 unshare --mount bash "$here/../helpers/hide.sh" dev -- \
   "$tests" --gtest_filter='Failures/*:FirstFailure/*' >"$log" 2>&1 || {
   cat "$log"

@@ -9,6 +9,7 @@ work=${2:?usage: without_locales.sh SOURCE WORK}
 here=$(dirname "$0")
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$here/../helpers/lib.sh"
+needs_root "it hides the locale sources in a mount namespace"
 fresh_folder "$work"
 cmake -S "$source" -B "$work"
 cmake --build "$work" --parallel

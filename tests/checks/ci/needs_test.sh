@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
-# Tests needs.sh itself, since a wrapper that let a check through without
-# what it needs would turn that check green unrun: what is missing (a
-# program, root, or the `--`) stops it with its own status and a reason,
-# and with everything there the command runs and its status is the
-# wrapper's. As root, the case without root runs as nobody, given the
-# wrapper on its standard input, which needs no folder it can read.
+# Tests needs and needs_root (helpers/lib.sh), which every check that
+# lacks something stops at: a check let through would fail for the wrong
+# reason, and one stopped with all it needs would be skipped unrun. What
+# is missing stops it with status 77 and a reason, before its next step;
+# with everything there it goes on. As root, the case without root runs
+# as nobody, given the library as text, which needs no folder it reads.
+#   needs_test.sh WORK
 set -euo pipefail
-needs=${1:?usage: needs_test.sh NEEDS_SH WORK}
-work=${2:?usage: needs_test.sh NEEDS_SH WORK}
+work=${1:?usage: needs_test.sh WORK}
+lib=$(dirname "$0")/../helpers/lib.sh
 # shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
+source "$lib"
 fresh_folder "$work"
 as_user=()
 ! is_root || as_user=(as_nobody)
 failed=0
-# expect STATUS SAID CASE [RUNNER...] -- NEEDS_SH's ARGUMENTS...: runs the
-# wrapper and compares its status and its first line with STATUS and SAID.
+# expect STATUS SAID CASE [RUNNER...] -- STEP: runs STEP after the
+# library, then "went on", as the check named check, and compares its
+# status and its first line with STATUS and SAID.
 expect() {
   local status=$1 said=$2 name=$3 runner=() got=0 out
   shift 3
@@ -23,27 +25,20 @@ expect() {
     runner+=("$1")
     shift
   done
-  shift
-  out=$("${runner[@]}" bash -s -- "$@" <"$needs" 2>/dev/null) || got=$?
+  out=$("${runner[@]}" bash -c "$(<"$lib")"$'\n'"$2; echo went on" check 2>/dev/null) ||
+    got=$?
   if [ "$got" -ne "$status" ] || [ "${out%%$'\n'*}" != "$said" ]; then
     echo "$name: status $got, said '$out'; expected $status, '$said'"
     failed=1
   fi
 }
-expect 77 "kartoteka-no-such-tool is not installed" "missing program" -- \
-  kartoteka-no-such-tool -- touch "$work/ran"
-expect 77 "kartoteka-no-such-tool is not installed" "missing after present" \
-  -- bash kartoteka-no-such-tool -- touch "$work/ran"
-expect 77 "this check needs root: it changes mounts or users" "missing root" \
-  "${as_user[@]}" -- root -- touch "$work/ran"
-[ ! -e "$work/ran" ] || {
-  echo "the command ran although something was missing"
-  failed=1
-}
-expect 2 "needs.sh: no -- before the command" "no --" -- bash
-expect 0 "ran" "present" -- bash -- echo ran
-expect 3 "" "present, the command fails" -- bash -- bash -c 'exit 3'
+missing="check needs kartoteka-no-such-tool, which is not installed"
+expect 77 "$missing" "missing program" -- "needs kartoteka-no-such-tool"
+expect 77 "$missing" "missing after present" -- "needs bash kartoteka-no-such-tool"
+expect 77 "check needs root: to be tested" "missing root" "${as_user[@]}" -- \
+  "needs_root 'to be tested'"
+expect 0 "went on" "present" -- "needs bash env"
 if is_root; then
-  expect 0 "ran" "root present" -- root bash -- echo ran
+  expect 0 "went on" "root present" -- "needs_root 'to be tested'"
 fi
 exit "$failed"

@@ -10,6 +10,7 @@
 set -euo pipefail
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
+needs chromium
 # shellcheck source=tests/readme.sh
 source "$(dirname "$0")/../../readme.sh"
 [ $# -eq 2 ] || fail "usage: web.sh BUILD WORK"

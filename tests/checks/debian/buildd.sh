@@ -15,6 +15,7 @@ set -euo pipefail
 source "$(dirname "$0")/../helpers/lib.sh"
 begin_release_check "${1:-}"
 needs_root "mmdebstrap makes a root and mounts in it"
+needs mmdebstrap
 release=${2:?usage: buildd.sh OUT RELEASE [ARCH]}
 native=$(dpkg --print-architecture)
 host=${3:-$native}

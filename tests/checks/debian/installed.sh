@@ -12,6 +12,7 @@ set -euo pipefail
 source "$(dirname "$0")/../helpers/lib.sh"
 begin_release_check "${1:-}"
 needs_root "mmdebstrap makes a root and mounts in it"
+needs mmdebstrap
 built=$packages/trixie-$arch
 deb=$built/kartoteka_${version}_$arch.deb
 [ -e "$deb" ] || fail "no $deb: buildd.sh makes it"

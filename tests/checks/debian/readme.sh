@@ -11,6 +11,7 @@ work=${2:?usage: readme.sh SOURCE WORK}
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
 needs_root "mmdebstrap makes a root and mounts in it"
+needs mmdebstrap
 fresh_folder "$work"
 copy_source "$source" "$work/in/kartoteka"
 cp "$(dirname "$0")/../helpers/"{in_readme_root,lib}.sh "$work/in/"

@@ -6,7 +6,8 @@
 #   hide.sh null PATH -- COMMAND...    /dev/null over the file PATH;
 #   hide.sh dev -- COMMAND...          a /dev that holds only null;
 #   hide.sh with FOLDER PATH [KEPT...] -- COMMAND...
-#                                      the folder FOLDER over PATH, with
+#                                      the folder FOLDER, made anew, open
+#                                      to all as /tmp is, over PATH, with
 #                                      PATH's entries KEPT still seen
 #                                      there.
 set -euo pipefail
@@ -17,6 +18,9 @@ empty) mount -t tmpfs kartoteka "$1" && shift ;;
 with)
   folder=$1 path=$2
   shift 2
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  chmod 1777 "$folder"
   while [ $# -gt 0 ] && [ "$1" != -- ]; do
     mkdir -p "$folder/$1"
     mount --bind "$path/$1" "$folder/$1"

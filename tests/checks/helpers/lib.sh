@@ -18,6 +18,17 @@ needs_root() {
   }
 }
 
+# Exits 77 (skipped), saying so, unless every PROGRAM is installed.
+needs() {
+  local program
+  for program; do
+    command -v "$program" >/dev/null || {
+      echo "${0##*/} needs $program, which is not installed"
+      exit 77
+    }
+  done
+}
+
 # Forgets, in this shell, the compile cache CI keeps (see .ci/run): for the
 # builds whose point is to be clean, from the sources alone.
 forget_compile_cache() { unset CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_COMPILER_LAUNCHER; }

@@ -36,6 +36,7 @@ files() {
 }
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
+needs "$tool"
 fresh_folder "$work"
 # A clean verdict is kept between runs, named for a digest KEY of all it
 # rests on, in KARTOTEKA_LINT_CACHE (/var/cache/kartoteka/lint when unset)

@@ -8,6 +8,7 @@ source=${1:?usage: valgrind.sh SOURCE WORK}
 work=${2:?usage: valgrind.sh SOURCE WORK}
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
+needs valgrind
 fresh_folder "$work"
 cmake -S "$source" -B "$work" -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -gdwarf-4" \
