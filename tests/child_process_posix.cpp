@@ -177,7 +177,7 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
   // Through the emulator the build was given, if any, which posix_spawnp
   // finds on this process's PATH; a path with a slash it takes as it is.
   args.insert(args.begin(), path);
-  const std::vector<std::string> emulator = {KARTOTEKA_EMULATOR};
+  const std::vector<std::string> emulator = emulator_words();
   args.insert(args.begin(), emulator.begin(), emulator.end());
   const std::vector<char *> argv = pointers(args);
   env = child_environment(std::move(env));

@@ -51,7 +51,8 @@ class ProgramRun : public testing::TestWithParam<RunCase> {};
 
 TEST_P(ProgramRun, WritesTheNineLinesAndSucceeds) {
   const RunCase &c = GetParam();
-  const Outcome run = run_program(KARTOTEKA_PATH, c.args, c.env, Output::File);
+  const Outcome run =
+      run_program(kartoteka_path(), c.args, c.env, Output::File);
   EXPECT_EQ(run.out, as_written(nine_lines));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
@@ -78,7 +79,7 @@ const std::string help =
     "whole list is listed after each insertion. Any other command line is\n"
     "ignored.\n";
 const std::string version =
-    "kartoteka " PROJECT_VERSION "\n"
+    "kartoteka " KARTOTEKA_VERSION "\n"
     "Copyright (c) 2026 The kartoteka authors\n"
     "License MIT: <https://opensource.org/licenses/MIT>\n"
     "This is free software: you are free to change and redistribute it.\n"
@@ -96,7 +97,8 @@ class ProgramOption : public testing::TestWithParam<OptionCase> {};
 // Alone on the command line, each option answers instead of the run.
 TEST_P(ProgramOption, AnswersAloneAndSucceeds) {
   const OptionCase &c = GetParam();
-  const Outcome run = run_program(KARTOTEKA_PATH, {c.option}, {}, Output::File);
+  const Outcome run =
+      run_program(kartoteka_path(), {c.option}, {}, Output::File);
   EXPECT_EQ(run.out, as_written(c.out));
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
@@ -120,15 +122,16 @@ TEST(ProgramLocale, DecimalCommaLocaleIsIgnored) {
                   "Windows has not";
 #endif
   const std::vector<std::string> env = {
-      "LOCPATH=" TEST_LOCALES, "LANG=cs_CZ.UTF-8", "LC_ALL=cs_CZ.UTF-8"};
+      std::string("LOCPATH=") + test_locales(), "LANG=cs_CZ.UTF-8",
+      "LC_ALL=cs_CZ.UTF-8"};
   const Outcome probe =
-      run_program(KARTOTEKA_LOCALE_PROBE_PATH, {}, env, Output::File);
+      run_program(kartoteka_locale_probe_path(), {}, env, Output::File);
   if (probe.out != ",\n") {
-    GTEST_SKIP() << "the test locale cs_CZ.UTF-8 in " TEST_LOCALES
-                    " was not built or does not load: "
-                 << probe.out << probe.err;
+    GTEST_SKIP() << "the test locale cs_CZ.UTF-8 in " << test_locales()
+                 << " was not built or does not load: " << probe.out
+                 << probe.err;
   }
-  const Outcome run = run_program(KARTOTEKA_PATH, {}, env, Output::File);
+  const Outcome run = run_program(kartoteka_path(), {}, env, Output::File);
   EXPECT_EQ(run.out, nine_lines);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
@@ -221,19 +224,19 @@ const std::string up_to_second_node =
 
 const FailureCase failure_cases[] = {
     {"OutputDeviceFull",
-     KARTOTEKA_PATH,
+     kartoteka_path(),
      {},
      Output::DevFull,
      "",
      write_error + std::strerror(ENOSPC) + "\n"},
     {"OutputClosed",
-     KARTOTEKA_PATH,
+     kartoteka_path(),
      {},
      Output::Closed,
      "",
      write_error + std::strerror(EBADF) + "\n"},
     {"OutputTerminalHungUp",
-     KARTOTEKA_PATH,
+     kartoteka_path(),
      {},
      Output::HungUpTerminal,
      "",
@@ -241,68 +244,68 @@ const FailureCase failure_cases[] = {
     // The lines fail at the flush before the message; the failed allocation
     // had left ENOMEM in errno, and the close fails again.
     {"OutputTerminalHungUpAndNoMemory",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {"KARTOTEKA_TEST_ALLOCATIONS=1"},
      Output::HungUpTerminal,
      "",
      no_memory + write_error + std::strerror(EIO) + "\n"},
     // Every line is written; only the close reports the failure.
     {"CloseFails",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {close_error_eio},
      Output::File,
      nine_lines,
      write_error + std::strerror(EIO) + "\n"},
     // The write fails, then the close: the write's reason is given.
     {"OutputDeviceFullAndCloseFails",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {close_error_eio},
      Output::DevFull,
      "",
      write_error + std::strerror(ENOSPC) + "\n"},
     {"OutputClosedAndCloseFails",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {close_error_eio},
      Output::Closed,
      "",
      write_error + std::strerror(EBADF) + "\n"},
     // The first failure's reason is given, not the close's after it.
     {"OutputDeviceFullNoMemoryAndCloseFails",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {"KARTOTEKA_TEST_ALLOCATIONS=1", close_error_eio},
      Output::DevFull,
      "",
      no_memory + write_error + std::strerror(ENOSPC) + "\n"},
     {"UnbufferedOutputTerminalHungUp",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {"KARTOTEKA_TEST_UNBUFFERED=1"},
      Output::HungUpTerminal,
      "",
      write_error + std::strerror(EIO) + "\n"},
     // With nowhere to say it, the status alone tells.
     {"OutputAndErrorDeviceFull",
-     KARTOTEKA_PATH,
+     kartoteka_path(),
      {},
      Output::DevFullWithErr,
      "",
      ""},
     // A pipe that does not block fails when full, rather than waiting.
     {"OutputPipeFullAndNotBlocking",
-     KARTOTEKA_PATH,
+     kartoteka_path(),
      {},
      Output::FullPipe,
      "",
      write_error + std::strerror(EAGAIN) + "\n"},
     // The options' answers are checked as the run's lines are.
     {"HelpOnOutputDeviceFull",
-     KARTOTEKA_PATH,
+     kartoteka_path(),
      {},
      Output::DevFull,
      "",
      write_error + std::strerror(ENOSPC) + "\n",
      {"--help"}},
     {"VersionOnClosedOutput",
-     KARTOTEKA_PATH,
+     kartoteka_path(),
      {},
      Output::Closed,
      "",
@@ -310,7 +313,7 @@ const FailureCase failure_cases[] = {
      {"--version"}},
     // Where the C library writes at once, only the stream tells.
     {"UnbufferedVersionOnClosedOutput",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {"KARTOTEKA_TEST_UNBUFFERED=1"},
      Output::Closed,
      "",
@@ -319,27 +322,27 @@ const FailureCase failure_cases[] = {
 #ifndef KARTOTEKA_SANITIZED
     // Not even the C++ run-time's start-up gets memory here.
     {"NoAllocationEverSucceeds",
-     KARTOTEKA_NO_MEMORY_PATH,
+     kartoteka_no_memory_path(),
      {},
      Output::File,
      "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n",
      no_memory},
 #endif
     {"FirstNodeCannotBeAllocated",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {"KARTOTEKA_TEST_ALLOCATIONS=0"},
      Output::File,
      "Ota Kolomaz, student, nar. 01/01/1990, prumer=4.50\n",
      no_memory},
     {"SecondNodeCannotBeAllocated",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {"KARTOTEKA_TEST_ALLOCATIONS=1"},
      Output::File,
      up_to_second_node,
      no_memory},
     // As with >log 2>&1: the message comes after the lines before it.
     {"NoMemoryMessageFollowsTheLinesInOneFile",
-     KARTOTEKA_FAILING_PATH,
+     kartoteka_failing_path(),
      {"KARTOTEKA_TEST_ALLOCATIONS=1"},
      Output::SharedWithErr,
      up_to_second_node + no_memory,
@@ -378,7 +381,7 @@ std::vector<FailureCase> first_failure_cases() {
     for (const Target &t : targets) {
       for (const Memory &m : memories) {
         FailureCase c{std::string(b.name) + t.name + m.name,
-                      KARTOTEKA_FAILING_PATH,
+                      kartoteka_failing_path(),
                       b.env,
                       t.output,
                       "",
