@@ -12,11 +12,7 @@ target=${2:?$usage}
 work=${3:?$usage}
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
-compiler=$(table_value "$source" "$target" CMAKE_CXX_COMPILER)
-command -v "$compiler" >/dev/null || {
-  echo "$compiler, $target's compiler, is not installed"
-  exit 77
-}
+needs "$(table_value "$source" "$target" CMAKE_CXX_COMPILER)"
 rpm_arch=$(table_value "$source" "$target" KARTOTEKA_RPM_ARCHITECTURE)
 export KARTOTEKA_TARGET=$target
 release=$source/tests/checks/release

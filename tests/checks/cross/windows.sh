@@ -12,14 +12,9 @@ usage="usage: windows.sh SOURCE ARCH WORK"
 source=${1:?$usage}
 arch=${2:?$usage}
 work=${3:?$usage}
-for tool in "$arch-w64-mingw32-g++-posix" wine; do
-  command -v "$tool" >/dev/null || {
-    echo "$tool is not installed"
-    exit 77
-  }
-done
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
+needs "$arch-w64-mingw32-g++-posix" wine
 fresh_folder "$work"
 # Builds the copy TREE in its folder build, with the options after it, and
 # makes its archives, each step run after what the array as holds: the
