@@ -54,7 +54,6 @@ holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
 for said in "debian/control: cmake (>= $minimum)" \
   "packaging/kartoteka.spec:BuildRequires:  cmake >= $minimum" \
   "tests/as_subproject/CMakeLists.txt:cmake_minimum_required(VERSION $minimum)" \
-  "tests/checks/build/flags.cmake:cmake_policy(VERSION $minimum)" \
   "README.md:CMake $minimum or newer for the commands below" \
   "README.md:need CMake $presets." "HACKING.md:(CMake $presets or newer)" \
   "main.cpp:Copyright (c) $holder\\n" "tests/program_test.cpp:Copyright (c) $holder\\n" \

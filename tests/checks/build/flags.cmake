@@ -11,7 +11,10 @@
 #
 # Says "kartoteka-check: skipped" where the configuration cannot be made
 # because its compiler is not installed.
-cmake_policy(VERSION 3.21)
+# The policies of the CMake that the project asks for.
+file(STRINGS "${SOURCE}/CMakeLists.txt" minimum REGEX "^cmake_minimum_required")
+string(REGEX MATCH "[0-9.]+" minimum "${minimum}")
+cmake_policy(VERSION ${minimum})
 set(packager_flags -g -O2 -fstack-protector-strong -Wformat
                    -Werror=format-security)
 file(REMOVE_RECURSE "${WORK}")

@@ -13,7 +13,7 @@ source "$(dirname "$0")/../helpers/lib.sh"
 needs_root "CI's script runs only as root"
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-copy_source "$top" "$copy/kartoteka"
+committed_copy "$top" "$copy/kartoteka" check
 readme=$copy/kartoteka/README.md
 # shellcheck source=tests/readme.sh
 source "$top/tests/readme.sh"
@@ -29,6 +29,9 @@ ci_fails_at() {
   local status=0 said
   awk -v old="$line" -v new="$2" '$0 == old { $0 = new } 1' "$top/README.md" >"$readme"
   [ "$(readme_command test "$readme")" = "$2" ] || fail "the test command was not replaced"
+  # CI tests what is committed.
+  git -C "$copy/kartoteka" -c user.name=check -c user.email=check@localhost \
+    commit --quiet -am "A test command that skips"
   # shellcheck disable=SC2016 # $1 is the stand-in's own
   printf '#!/bin/sh\n[ "$1" = --version ] && exit 0\n%s\n' "$3" >"$copy/bin/cmake"
   # shellcheck disable=SC2016
