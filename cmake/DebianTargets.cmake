@@ -1,14 +1,11 @@
-# The Debian architectures kartoteka is cross-built for, one a row, with
-# what dpkg-architecture cannot say of them: the name of qemu-user's
-# emulator (qemu-NAME), rpm's name for the architecture ("-" where no RPM
-# distribution ships it, so no RPM is made), how a default build
-# (KARTOTEKA_LINK=static) is linked there, which the tests and the checks
-# hold it to (a static PIE where the cross C library has the start file
-# for one, rcrt1.o; static-packed where its linker packs relative
-# relocations too), and the Debian releases of which it is a release
-# architecture. Adding a target is adding a row here, its preset to
-# CMakePresets.json, its row to the README's table (Release.FactsAgree
-# holds both to this table) and its cross compiler to .ci/packages.
+# The Debian architectures kartoteka is cross-built for, with what
+# dpkg-architecture cannot say: qemu-user's name (qemu-NAME), rpm's ("-"
+# where no RPM distribution ships it: no RPM is made), how a default build
+# is linked there (static where the cross C library has rcrt1.o for a
+# static PIE, static-packed where its linker packs relative relocations
+# too), and the Debian releases that have it. Each also has a preset, a
+# row of the README's table (Release.FactsAgree holds both to this one)
+# and a cross compiler in .ci/packages.
 #
 #   Debian   qemu      rpm       static build  releases
 set(KARTOTEKA_DEBIAN_TARGETS

@@ -20,17 +20,8 @@ if(kartoteka_step STREQUAL "note")
 elseif(kartoteka_step STREQUAL "set")
   foreach(kartoteka_folder IN LISTS kartoteka_new_folders)
     if(IS_DIRECTORY "${kartoteka_folder}")
-      file(
-        CHMOD
-        "${kartoteka_folder}"
-        PERMISSIONS
-        OWNER_READ
-        OWNER_WRITE
-        OWNER_EXECUTE
-        GROUP_READ
-        GROUP_EXECUTE
-        WORLD_READ
-        WORLD_EXECUTE)
+      file(CHMOD "${kartoteka_folder}" PERMISSIONS OWNER_READ OWNER_WRITE
+           OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
     endif()
   endforeach()
 endif()

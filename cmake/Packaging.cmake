@@ -1,9 +1,5 @@
-# The archives: `bash packaging/archives.sh build` makes the source tarball
-# and the installed tree as a tarball, named for its Debian architecture,
-# each with its checksum, reading from the build folder's cache what it
-# needs. The Debian package and the RPM are made by the distributions' own
-# tools, from debian/ and packaging/kartoteka.spec. Included by a top-level
-# build only: a parent project packages itself.
+# What packaging/archives.sh reads from the cache, for a top-level build
+# only: a parent project packages itself.
 
 # Debian's name for the architecture: the toolchain file's, or this
 # machine's; for Windows, windows- and the processor; for WASI, web, the

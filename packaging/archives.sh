@@ -1,21 +1,9 @@
 #!/usr/bin/env bash
-# Makes, in the build folder BUILD, the source tarball kartoteka-VERSION.tar.gz
-# and the tarball of the installed tree kartoteka-VERSION-Linux-ARCH.tar.gz
-# (the configuration CONFIG of a multi-config build, stripped), ARCH being
-# Debian's name for the architecture built for, each with a .sha256 that
-# sha256sum -c verifies; instead of the tarball, for Windows the zip
-# kartoteka-VERSION-windows-PROCESSOR.zip, and for WASI the web page's zip
-# kartoteka-VERSION-web.zip. Each depends on its files and SOURCE_DATE_EPOCH
-# alone: members sorted by name, owned by root (0/0), dated
-# SOURCE_DATE_EPOCH (the packager's, or the date of the newest entry of
-# debian/changelog), folders and programs 0755, every other file 0644; gzip
-# stores no name or time.
-#
-# The source tarball holds, in a git checkout of its own, the files of the
-# commit checked out (changes and new files are named, and left out; a
-# checkout that git refuses to read is not packed); elsewhere, the tree
-# less every build folder in it (one with a CMakeCache.txt), what
-# .gitignore names, and packages at its top, each named.
+# Makes, in the build folder BUILD (of CONFIG, in a multi-config build),
+# the source tarball and the installed tree, stripped: a tarball named for
+# its Debian architecture, or for Windows and the web page a zip. Each has
+# a .sha256 beside it, and depends on its files and SOURCE_DATE_EPOCH
+# alone (the packager's, or the newest entry's of debian/changelog).
 #   archives.sh BUILD [CONFIG]
 set -euo pipefail
 build=$(realpath "${1:?usage: archives.sh BUILD [CONFIG]}")
@@ -61,6 +49,7 @@ pack() {
 }
 
 mkdir "$tree/$name"
+# From a checkout, the commit checked out; elsewhere, the tree.
 if [ -e "$source/.git" ]; then
   changed=$(git -C "$source" status --porcelain 2>&1) || {
     echo "archives.sh: $source is a git checkout that git does not read," \
@@ -113,10 +102,8 @@ windows-* | web) ;;
   ;;
 esac
 
-# For Windows, a zip of the program, its licence and how to run it; for a
-# browser, of the page, the module, the page's WASI and the licence. Each
-# dated in UTC (zip keeps local times), in that order, without Unix owners
-# or times of its own.
+# Members in a fixed order, dated in UTC (zip keeps local times), without
+# Unix owners or times of their own.
 zip=$build/$name-$arch.zip
 folder=$tree/zip
 mkdir "$folder"

@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
-# Makes every package of the clone in the current folder, as packagers
-# do, into build/packages/: the .deb (and its -dbgsym) with
-# dpkg-buildpackage, the RPM with rpmbuild from the source tarball, and
-# with archives.sh the source tarball and the tarball of the installed
-# tree, from a default build of its own, so that the tarball's program
-# is self-contained while the distributions' packages load the system's C
-# library. With TARGET, a Debian architecture of cmake/DebianTargets.cmake,
-# each is made for it (no RPM where rpm's name for it is "-"), its tests
-# run in the .deb's build alone; with DEB_BUILD_OPTIONS=nocheck, in none. Its
-# temporary files are in a folder of its own in TMPDIR, which it removes.
-# First it notes what the build runs under, in a new file in the folder
-# KARTOTEKA_CONDITIONS (build/packages/ when unset), so that a check can
-# see that a condition it meant to vary did vary.
+# Makes every package of the clone in the current folder into
+# build/packages/, as packagers do: the .deb with dpkg-buildpackage, the
+# RPM with rpmbuild from the source tarball, and the archives from a
+# default build of its own, whose program is self-contained. With TARGET,
+# a Debian architecture of cmake/DebianTargets.cmake, each is made for it,
+# its tests run once, in the .deb's build. It first notes what the build
+# runs under in KARTOTEKA_CONDITIONS (build/packages/ when unset), so that
+# a check can see that what it meant to vary did vary.
 #   make_packages.sh [TARGET]
 set -euo pipefail
 target=${1:-}
@@ -26,8 +21,7 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export TMPDIR=$tmp
 conditions=$(mktemp -p "${KARTOTEKA_CONDITIONS:-$out}" conditions.XXXXXX)
-# One condition a line, NAME: what COMMAND says, and a COMMAND that fails
-# stops the build.
+# NAME: what COMMAND says; a COMMAND that fails stops the build.
 note() {
   local value
   value=$("${@:2}")
@@ -65,8 +59,6 @@ if [ -n "$target" ]; then
     -DKARTOTEKA_DEBIAN_ARCH="$target")
   rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
   rpm+=(--target "$rpm_arch" --define "kartoteka_debian_arch $target")
-  # The tests run for the target once, under its emulator, in the .deb's
-  # build.
   nocheck=true
 fi
 if [ "$nocheck" = true ]; then
@@ -78,10 +70,8 @@ fi
 dpkg-buildpackage "${deb[@]}"
 mv ../kartoteka_* ../kartoteka-dbgsym_* "$out/"
 
-# The portable program, linked as a default build links it, with the
-# build flags of the .deb's, whose map of the folder out of the program is
-# given here quoted, for a folder with a blank too, and its build folder's
-# too.
+# With the .deb's build flags, and the folders mapped out of the program
+# as debian/rules maps them.
 (
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   eval "$(DEB_HOST_ARCH=${target:-$(dpkg --print-architecture)} \

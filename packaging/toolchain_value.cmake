@@ -1,7 +1,5 @@
-# Prints the value that the toolchain file gives the variable NAME for the
-# Debian architecture KARTOTEKA_DEBIAN_ARCH, a list's items joined by
-# blanks; with ARCH unset, the architectures there are. The checks ask
-# CMake what the toolchain file says rather than read it themselves.
+# Prints what the toolchain file sets NAME to for KARTOTEKA_DEBIAN_ARCH,
+# or with no architecture given, the architectures there are.
 #   cmake -D KARTOTEKA_DEBIAN_ARCH=arm64 -D NAME=... -P packaging/toolchain_value.cmake
 if(NOT DEFINED KARTOTEKA_DEBIAN_ARCH)
   include("${CMAKE_CURRENT_LIST_DIR}/../cmake/DebianTargets.cmake")

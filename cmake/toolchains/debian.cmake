@@ -1,9 +1,6 @@
-# A toolchain file for every Debian architecture in cmake/DebianTargets.cmake,
-# named by KARTOTEKA_DEBIAN_ARCH (each cross preset gives its own name):
-# Debian's cross compiler (g++-<triplet>), the libraries, headers and
-# packages of its C library's folder, this machine's build tools, and
-# qemu-user, which runs what it builds, for the tests.
-# dpkg-architecture gives the triplet.
+# The Debian architecture KARTOTEKA_DEBIAN_ARCH of cmake/DebianTargets.cmake,
+# with Debian's cross compiler, its C library's folder, and qemu-user to
+# run the tests.
 include("${CMAKE_CURRENT_LIST_DIR}/../DebianTargets.cmake")
 # try_compile reads this file again, in projects of its own.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KARTOTEKA_DEBIAN_ARCH)

@@ -1,9 +1,7 @@
-# WebAssembly for WASI, with Debian's clang and wasi-libc (clang, lld,
-# wasi-libc, libc++-dev-wasm32 for the C++ headers and
-# libclang-rt-dev-wasm32), and Node's WASI, which runs what it builds, for
+# WebAssembly for WASI, with Debian's clang and wasi-libc, and Node to run
 # the tests. The program uses nothing of the C++ library, so none is
-# linked in; wasi-libc has no stack protector's guard, so no function
-# asks for it, whatever the packager's flags.
+# linked in; wasi-libc has no stack protector's guard, so no function asks
+# for it, whatever the packager's flags.
 list(APPEND CMAKE_MODULE_PATH "${CMAKE_CURRENT_LIST_DIR}")
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)

@@ -1,9 +1,5 @@
-# Windows, x86-64 or x86 as KARTOTEKA_WINDOWS_ARCH says (x86_64 or i686;
-# each Windows preset gives its own), with Debian's MinGW-w64 cross
-# compiler (g++-mingw-w64-x86-64-posix, g++-mingw-w64-i686-posix), and Wine
-# (wine, and wine32:i386 for x86), which runs what it builds, for the
-# tests: with its prefix in the build folder, made by the tests on first
-# use.
+# Windows on KARTOTEKA_WINDOWS_ARCH (x86_64 or i686), with Debian's
+# MinGW-w64 cross compiler, and Wine to run the tests.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KARTOTEKA_WINDOWS_ARCH)
 if(NOT KARTOTEKA_WINDOWS_ARCH MATCHES "^(x86_64|i686)$")
   message(FATAL_ERROR "kartoteka: KARTOTEKA_WINDOWS_ARCH is "
