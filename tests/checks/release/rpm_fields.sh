@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The RPM in PACKAGES says of itself what the .deb does, as rpm's fields
 # have it, and what the changelog does: rpmlint finds nothing but what
-# packaging/rpmlintrc explains; the summary, description, homepage,
+# packaging/rpmlint.toml filters out; the summary, description, homepage,
 # packager and version are the .deb's; the changelog is debian/changelog's
 # entries, converted; LICENSE is marked as its licence; it is not relocatable; and it
 # owns its own files and folders, and no folder of the system's.
@@ -10,8 +10,7 @@ set -euo pipefail
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/../helpers/lib.sh"
 begin_release_check "${1:-}"
-rpmlint --config packaging/rpmlint.toml --rpmlintrc packaging/rpmlintrc \
-  "$rpm_package" 2>&1 | tee "$work/rpmlint"
+rpmlint --config packaging/rpmlint.toml "$rpm_package" 2>&1 | tee "$work/rpmlint"
 grep -q ' 0 errors, 0 warnings' "$work/rpmlint" ||
   fail "rpmlint has errors or warnings for $rpm_package"
 # Such as the spelling check, without its dictionary.
