@@ -4,9 +4,7 @@
 # RPM with rpmbuild from the source tarball, and the archives from a
 # default build of its own, whose program is self-contained. With TARGET,
 # a Debian architecture of cmake/DebianTargets.cmake, each is made for it,
-# its tests run once, in the .deb's build. It first notes what the build
-# runs under in KARTOTEKA_CONDITIONS (build/packages/ when unset), so that
-# a check can see that what it meant to vary did vary.
+# its tests run once, in the .deb's build.
 #   make_packages.sh [TARGET]
 set -euo pipefail
 target=${1:-}
@@ -20,27 +18,6 @@ mkdir -p "$out"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export TMPDIR=$tmp
-conditions=$(mktemp -p "${KARTOTEKA_CONDITIONS:-$out}" conditions.XXXXXX)
-# NAME: what COMMAND says; a COMMAND that fails stops the build.
-note() {
-  local value
-  value=$("${@:2}")
-  printf '%s: %s\n' "$1" "$value"
-}
-{
-  note user id -un
-  note host uname -n
-  note kernel uname -r
-  note folder pwd
-  note "file system" stat -f -c %T .
-  note "temporary folder" stat -f -c %T "$TMPDIR"
-  note home printenv HOME
-  note umask umask
-  note CPUs nproc
-  note zone date +%z
-  note "decimal point" locale decimal_point
-  note time date +%s
-} >"$conditions"
 
 value() {
   cmake -D "KARTOTEKA_DEBIAN_ARCH=$target" -D "NAME=$1" \

@@ -3,7 +3,8 @@
 # a mount namespace of its own (unshare --mount), which takes the mount
 # with it when it ends: clones SOURCE onto a new tmpfs at TMPFS and makes
 # the packages there as nobody (make_packages.sh), with its home and
-# temporary files on that tmpfs too. The packages are copied to OUT.
+# temporary files on that tmpfs too. The packages, and what the build ran
+# under (noted.sh), are copied to OUT.
 set -euo pipefail
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -16,5 +17,7 @@ git clone --quiet "$source" "$tmpfs/kartoteka"
 mkdir "$tmpfs/home" "$tmpfs/tmp"
 chown -R nobody:nogroup "$tmpfs"
 cd "$tmpfs/kartoteka"
-as_nobody env HOME="$tmpfs/home" TMPDIR="$tmpfs/tmp" bash packaging/make_packages.sh
+as_nobody env HOME="$tmpfs/home" TMPDIR="$tmpfs/tmp" \
+  bash tests/checks/helpers/noted.sh "$tmpfs/home" bash packaging/make_packages.sh
 cp -a build/packages/. "$out"
+cp "$tmpfs/home"/conditions.* "$out/"

@@ -11,7 +11,7 @@
 # entry, nor put a build on another file system, so a pair of our own does
 # those: one by root on the disk's file system, in a folder whose path
 # has a blank and letters outside ASCII, the other by nobody on a tmpfs.
-# Each build notes what it ran under (make_packages.sh), and each pair
+# Each build notes what it ran under (helpers/noted.sh), and each pair
 # must differ in what it claims to vary. Needs root.
 #   reproducible.sh PACKAGES
 set -euo pipefail
@@ -43,16 +43,16 @@ conditions_differ() {
 
 chmod 711 "$work"
 disk="$work/disk/čtvrť s mezerou/kartoteka"
-mkdir -p "$work/locale" "$work/conditions" "$work/tmpfs"
+mkdir -p "$work/locale" "$work/conditions" "$work/first" "$work/tmpfs"
 localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
 git clone --quiet "$tree" "$work/clone"
 # faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
 # times they have, as they do when the clock is really later.
-(cd "$work/clone" && env LOCPATH="$work/locale" NO_FAKE_STAT=1 \
-  KARTOTEKA_CONDITIONS="$work/conditions" reprotest --verbosity 1 \
+(cd "$work/clone" && env LOCPATH="$work/locale" NO_FAKE_STAT=1 reprotest --verbosity 1 \
   --vary=-user_group "--vary=time.faketimes=+400 days" \
   --vary=locales.locale=cs_CZ.UTF-8 --store-dir "$work/reprotest" \
-  -c "bash packaging/make_packages.sh" . "${files[*]/#/build/packages/}") \
+  -c "bash tests/checks/helpers/noted.sh $work/conditions bash packaging/make_packages.sh" \
+  . "${files[*]/#/build/packages/}") \
   >"$work/reprotest.log" 2>&1 ||
   { cat "$work/reprotest.log"; fail "reprotest failed, or found the builds differ"; }
 grep -E '^INFO:reprotest.build:' "$work/reprotest.log" || true
@@ -66,13 +66,14 @@ conditions_differ "${noted[@]}" host kernel folder "file system" home \
 cat "$work/reprotest/SHA256SUMS"
 
 git clone --quiet "$tree" "$disk"
-(cd "$disk" && bash packaging/make_packages.sh) \
+(cd "$disk" &&
+  bash tests/checks/helpers/noted.sh "$work/first" bash packaging/make_packages.sh) \
   >"$work/first.log" 2>&1 ||
   { cat "$work/first.log"; fail "the build on disk failed"; }
 unshare --mount bash tests/checks/helpers/second_build.sh "$work/tmpfs" "$tree" \
   "$work/second-build" >"$work/second.log" 2>&1 ||
   { cat "$work/second.log"; fail "the build by nobody on a tmpfs failed"; }
-conditions_differ "$disk/build/packages"/conditions.* \
+conditions_differ "$work/first"/conditions.* \
   "$work/second-build"/conditions.* user "file system" "temporary folder"
 for file in "${files[@]}"; do
   if ! cmp "$disk/build/packages/$file" "$work/second-build/$file"; then
