@@ -3,8 +3,10 @@
 # source package made by dpkg-source from the tree as it is, then built in
 # a clean root of the Debian release RELEASE (buildd variant), made by
 # mmdebstrap from its default mirror, for the architecture ARCH (this
-# machine's when not given: a cross build otherwise), by in_buildd.sh.
-# mmdebstrap removes the root and unmounts what it mounted. Needs root.
+# machine's when not given: a cross build otherwise), by in_buildd.sh;
+# then lintian of that release, in a root of its own that holds it (the
+# build's holds the build dependencies alone), by in_lint.sh. mmdebstrap
+# removes each root and unmounts what it mounted. Needs root.
 #
 # sbuild's unshare mode would do the same, but it maps the build's users
 # to subordinate ids, which this machine's /etc/subuid would have to give;
@@ -42,4 +44,8 @@ in_clean_root "$work/build" "$out" --variant=buildd \
   --architectures="$architectures" \
   --customize-hook="chroot \"\$1\" $(printf '%q ' "${satisfy[@]}" "$deps")" \
   "$release" -- in_buildd.sh "$version" "$host"
+mkdir "$work/lint"
+cp "$out"/* tests/checks/helpers/in_lint.sh "$work/lint/"
+in_clean_root "$work/lint" "" --variant=apt --include=lintian "$release" \
+  -- in_lint.sh "$version"
 echo "built for $host in a clean Debian $release root, every test run, lintian-clean"

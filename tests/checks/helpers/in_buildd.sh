@@ -5,9 +5,7 @@
 # architecture ARCH, the cross compilers), then builds the .debs for ARCH
 # as a user of its own, with no network and a home that does not exist,
 # as Debian's build daemons do. The build must run every test and skip
-# none. Then Debian's lintian of that release, installed after the build,
-# must find nothing on the source package, the .changes and the .deb.
-# What was made goes into /build/out.
+# none. What was made goes into /build/out.
 #   in_buildd.sh VERSION ARCH
 set -euo pipefail
 version=${1:?usage: in_buildd.sh VERSION ARCH}
@@ -58,13 +56,5 @@ if [ -n "$warnings" ]; then
   exit 1
 fi
 
-apt-get install --yes --quiet=2 --no-install-recommends lintian
-suppressed=()
-# Debian 12's lintian does not know the Standards-Version of Debian 13.
-[ "$(cut -d . -f 1 /etc/debian_version)" != 12 ] ||
-  suppressed=(--suppress-tags newer-standards-version)
-as_builder lintian --pedantic --display-info \
-  --fail-on error,warning,info,pedantic "${suppressed[@]}" \
-  "kartoteka_$version.dsc" kartoteka_"${version}"_*.changes
 mkdir out
 mv ./*.deb ./*.changes ./*.buildinfo ./*.dsc ./*.tar.* build.log out/
