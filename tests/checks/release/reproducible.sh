@@ -48,11 +48,12 @@ localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
 git clone --quiet "$tree" "$work/clone"
 # faketime moves the clock alone: with NO_FAKE_STAT, the files keep the
 # times they have, as they do when the clock is really later.
-(cd "$work/clone" && env LOCPATH="$work/locale" NO_FAKE_STAT=1 reprotest --verbosity 1 \
+build="bash tests/checks/helpers/noted.sh $work/conditions bash packaging/make_packages.sh"
+(cd "$work/clone" && env LOCPATH="$work/locale" NO_FAKE_STAT=1 \
+  reprotest --verbosity 1 \
   --vary=-user_group "--vary=time.faketimes=+400 days" \
   --vary=locales.locale=cs_CZ.UTF-8 --store-dir "$work/reprotest" \
-  -c "bash tests/checks/helpers/noted.sh $work/conditions bash packaging/make_packages.sh" \
-  . "${files[*]/#/build/packages/}") \
+  -c "$build" . "${files[*]/#/build/packages/}") \
   >"$work/reprotest.log" 2>&1 ||
   { cat "$work/reprotest.log"; fail "reprotest failed, or found the builds differ"; }
 grep -E '^INFO:reprotest.build:' "$work/reprotest.log" || true
