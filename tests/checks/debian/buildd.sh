@@ -1,9 +1,9 @@
-#!/usr/bin/env bash
-# Builds kartoteka as Debian's build daemons do, into OUT/RELEASE-ARCH: the
+# Builds kartoteka as Debian's build daemons do, into its own folder: the
 # source package made by dpkg-source from the tree as it is, then built in
-# a clean root of the Debian release RELEASE (buildd variant), made by
-# mmdebstrap from its default mirror, for the architecture ARCH (this
-# machine's when not given: a cross build otherwise), by in_buildd.sh;
+# a clean root of the Debian release the variant names first (buildd
+# variant), made by mmdebstrap from its default mirror, for the
+# architecture it names second (this machine's when not given: a cross
+# build otherwise), by in_buildd.sh;
 # then lintian of that release, in a root of its own that holds it (the
 # build's holds the build dependencies alone), by in_lint.sh. mmdebstrap
 # removes each root and unmounts what it mounted. Needs root.
@@ -11,18 +11,12 @@
 # sbuild's unshare mode would do the same, but it maps the build's users
 # to subordinate ids, which this machine's /etc/subuid would have to give;
 # changing that is changing the machine, so the steps are taken here.
-#   buildd.sh OUT RELEASE [ARCH]
-set -euo pipefail
-# shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
-begin_release_check "${1:-}"
+out=$work release=$1
+begin_release_check
 needs_root "mmdebstrap makes a root and mounts in it"
 needs mmdebstrap
-release=${2:?usage: buildd.sh OUT RELEASE [ARCH]}
 native=$(dpkg --print-architecture)
-host=${3:-$native}
-out=$packages/$release-$host
-fresh_folder "$out"
+host=${2:-$native}
 mkdir "$work/source" "$work/build"
 copy_source "$top" "$work/source/kartoteka-$version"
 (cd "$work/source" && dpkg-source --build "kartoteka-$version")
@@ -45,7 +39,7 @@ in_clean_root "$work/build" "$out" --variant=buildd \
   --customize-hook="chroot \"\$1\" $(printf '%q ' "${satisfy[@]}" "$deps")" \
   "$release" -- in_buildd.sh "$version" "$host"
 mkdir "$work/lint"
-cp "$out"/* tests/checks/helpers/in_lint.sh "$work/lint/"
+cp "$out"/kartoteka* tests/checks/helpers/in_lint.sh "$work/lint/"
 in_clean_root "$work/lint" "" --variant=apt --include=lintian "$release" \
   -- in_lint.sh "$version"
 echo "built for $host in a clean Debian $release root, every test run, lintian-clean"

@@ -2,9 +2,10 @@
 # The steps that the checks and CI share. Sourcing this file defines them
 # and does nothing else; each caller sets its own shell options.
 
-# Says what went wrong, as the script that failed, and exits 1.
+# Says what went wrong, as the check NAME (or the script) that failed,
+# and exits 1.
 fail() {
-  echo "${0##*/}: $*" >&2
+  echo "${name:-${0##*/}}: $*" >&2
   exit 1
 }
 
@@ -13,7 +14,7 @@ is_root() { [ "$(id -u)" -eq 0 ]; }
 # Exits 77 (skipped) unless run as root, which the check needs for WHY.
 needs_root() {
   is_root || {
-    echo "${0##*/} needs root: $1"
+    echo "${name:-${0##*/}} needs root: $1"
     exit 77
   }
 }
@@ -23,10 +24,19 @@ needs() {
   local program
   for program; do
     command -v "$program" >/dev/null || {
-      echo "${0##*/} needs $program, which is not installed"
+      echo "${name:-${0##*/}} needs $program, which is not installed"
       exit 77
     }
   done
+}
+
+# The file of the check NAME, Group.Check[.Variant...], in tests/checks:
+# group/check.sh, in lower case, each capital of Check beginning a word
+# and the words joined by underscores.
+check_file() {
+  local group=${1%%.*} check=${1#*.}
+  check=$(sed -E 's/([A-Z])/_\1/g; s/^_//' <<<"${check%%.*}")
+  echo "${group,,}/${check,,}.sh"
 }
 
 # Forgets, in this shell, the compile cache CI keeps (see .ci/run): for the
@@ -133,10 +143,10 @@ newest_glibc() {
     sed 's/^GLIBC_//' | sort -V | tail -n 1
 }
 
-# Begins a release check, whose first argument is the folder the packages
-# are in, PACKAGES (see release/packages.sh): it goes to the top of the
-# source tree, $top, and works in a temporary folder of its own, $work,
-# removed when it ends (in /tmp rather than the check's own temporary
+# Begins a release check on the packages in $packages (those of
+# Release.Packages when unset; see release/packages.sh): it goes to the
+# top of the source tree, $top, and works in a temporary folder of its
+# own, $work, removed when it ends (in /tmp rather than the check's own
 # folder, since some steps run as nobody, who may not reach into the
 # build folder; every tool is given a temporary folder inside it). It
 # sets what the packages are:
@@ -150,7 +160,7 @@ newest_glibc() {
 #   $work/nine-lines   what each one's program must write;
 # and it defines what tests/readme.sh does.
 begin_release_check() {
-  packages=$(realpath "${1:?usage: ${0##*/} PACKAGES ...}")
+  packages=${packages:-$build/tests/checks/Release.Packages}
   cd "$(dirname "${BASH_SOURCE[0]}")/../../.." || exit
   top=$PWD
   # shellcheck source=tests/readme.sh
@@ -234,4 +244,75 @@ in_clean_root() {
     --customize-hook="chroot \"\$1\" bash /build/$*")
   [ -z "$out" ] || hooks+=(--customize-hook="sync-out /build/out $out")
   uncached mmdebstrap --mode=root "${hooks[@]}" "${apt[@]}" /dev/null
+}
+
+# The compile commands of the build folder BUILD, configured with
+# CMAKE_EXPORT_COMPILE_COMMANDS, one a line.
+compile_commands() {
+  sed -n 's/^  "command": "\(.*\)",$/\1/p' "$1/compile_commands.json" |
+    sed 's/\\\(["\\]\)/\1/g'
+}
+
+# The files of the source tree matching the PATTERNs, one a line: those
+# git tracks, or where the tree is not a checkout, every one outside build
+# folders. None is a failure, so that a checker never passes over nothing.
+tracked_files() {
+  local found pattern names=()
+  if git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
+    found=$(git -C "$source" ls-files -- "$@")
+  else
+    for pattern; do names+=(-o -name "$pattern"); done
+    found=$(cd "$source" && find . -path './build*' -prune -o -type f \
+      \( "${names[@]:1}" \) -printf '%P\n' | sort)
+  fi
+  [ -n "$found" ] || fail "no file matches $*"
+  printf '%s\n' "$found"
+}
+
+# A checker's clean verdict is kept between runs, named for a digest KEY
+# of all it rests on, in KARTOTEKA_LINT_CACHE (/var/cache/kartoteka/lint
+# when unset) where that may be written: clean_before KEY ends the check,
+# passed, when one was kept; keep_clean KEY keeps it.
+digest() { sha256sum | cut -c 1-32; }
+clean_before() {
+  local cache=${KARTOTEKA_LINT_CACHE:-/var/cache/kartoteka/lint}
+  [ ! -e "$cache/$1" ] || {
+    echo "$name: $(wc -l <"$work/files") files, as clean as before ($cache/$1)"
+    exit 0
+  }
+}
+keep_clean() {
+  local cache=${KARTOTEKA_LINT_CACHE:-/var/cache/kartoteka/lint}
+  if mkdir -p "$cache" 2>/dev/null; then
+    find "$cache" -type f -mtime +30 -delete
+    : >"$cache/$1"
+  fi
+}
+
+# After checks that each saw a /tmp of its own, FOLDER/NAME (hide.sh
+# with): fails naming what each check left there, but the entries KEPT,
+# which were the real /tmp's, seen through it. The folders then go, so
+# that the next run is judged on its own. That no check ran so is a
+# failure too.
+#   tmp_left FOLDER [KEPT...]
+tmp_left() {
+  local folder=$1 seen left status=0 judged=0
+  shift
+  for seen in "$folder"/*/; do
+    [ -d "$seen" ] || continue
+    left=$(find "$seen" -mindepth 1 -maxdepth 1 -printf '%P\n' |
+      grep -vxFf <(printf '%s\n' "$@") | sort || true)
+    if [ -n "$left" ]; then
+      echo "$(basename "$seen") left these in /tmp: ${left//$'\n'/ }"
+      status=1
+    fi
+    rm -rf "$seen"
+    judged=$((judged + 1))
+  done
+  if [ "$judged" -eq 0 ]; then
+    echo "no check ran with a /tmp of its own in $folder"
+    status=1
+  fi
+  [ "$status" -ne 0 ] || echo "$judged checks, none of which left anything in /tmp"
+  return "$status"
 }

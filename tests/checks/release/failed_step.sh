@@ -1,14 +1,9 @@
-#!/usr/bin/env bash
 # Archives that cannot be made leave neither an archive nor a checksum,
 # not even those an earlier run made: made once in a build of the tree the
-# packages of PACKAGES were made from, then again with no temporary folder
+# packages of Release.Packages were made from, then again with no temporary folder
 # to work in, and with a tar that fails after writing part of an archive,
 # first in its pipeline to gzip.
-#   failed_step.sh PACKAGES
-set -euo pipefail
-# shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
-begin_release_check "${1:-}"
+begin_release_check
 build=$work/build
 cmake -S "$tree" -B "$build" -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target kartoteka >/dev/null

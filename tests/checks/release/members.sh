@@ -1,15 +1,11 @@
-#!/usr/bin/env bash
-# Every member of every package in PACKAGES is owned by root, 0/0, has
-# mode 0755 (folders and the program) or 0644, and is dated EPOCH, the
-# date of the newest changelog entry when not given: the members of both
+# Every member of every package of Release.Packages (or of $packages) is
+# owned by root, 0/0, has mode 0755 (folders and the program) or 0644, and
+# is dated with the time given first, the date of the newest changelog
+# entry when none is: the members of both
 # tarballs and of the .deb's data and control archives, the .deb's own ar
 # members, and the RPM's files and build time.
-#   members.sh PACKAGES [EPOCH]
-set -euo pipefail
-# shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
-begin_release_check "${1:-}"
-epoch=${2:-$epoch}
+begin_release_check
+epoch=${1:-$epoch}
 stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')
 # tar's long listing, with the options given, of every archive.
 list_members() {

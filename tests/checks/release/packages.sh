@@ -1,5 +1,5 @@
-#!/usr/bin/env bash
-# Makes every package into PACKAGES, from a copy of the source tree as it
+# Makes every package into its own folder (or $packages, for
+# another target: see cross/packages.sh), from a copy of the source tree as it
 # is (committed in a checkout of its own, so that the source tarball is
 # git's, in a folder with letters outside ASCII, in the C locale), with
 # make_packages.sh, as packagers do, the tests run: the .deb,
@@ -7,14 +7,9 @@
 # checksums hold, each one's program writes the nine lines (through the
 # target's emulator, for KARTOTEKA_TARGET; see begin_release_check), and
 # the tarball's is linked as a default build is, its copyright file naming
-# what it holds. The other release checks
-# read what it made.
-#   packages.sh PACKAGES
-set -euo pipefail
-# shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
-fresh_folder "${1:?usage: packages.sh PACKAGES}"
-begin_release_check "$1"
+# what it holds. The other release checks read what it made.
+packages=${packages:-$work}
+begin_release_check
 committed_copy "$top" "$tree" check
 # In the C locale, with LANG unset: the folder's letters must not need
 # another.

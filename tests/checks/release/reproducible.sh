@@ -1,6 +1,5 @@
-#!/usr/bin/env bash
 # Makes every package twice, without the tests, from clones of the tree
-# the packages of PACKAGES were made from, in pairs of builds that differ
+# the packages of Release.Packages were made from, in pairs of builds that differ
 # in all a packager's machine may, and compares the bytes. reprotest makes
 # the pair that varies what it can vary here: the folder, the order in
 # which the file system lists a folder (disorderfs), the clock (400 days
@@ -13,11 +12,7 @@
 # has a blank and letters outside ASCII, the other by nobody on a tmpfs.
 # Each build notes what it ran under (helpers/noted.sh), and each pair
 # must differ in what it claims to vary. Needs root.
-#   reproducible.sh PACKAGES
-set -euo pipefail
-# shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
-begin_release_check "${1:-}"
+begin_release_check
 needs_root "it builds as another user in namespaces of its own"
 export DEB_BUILD_OPTIONS=nocheck
 # Every build here compiles from the sources alone: a cached compile (see

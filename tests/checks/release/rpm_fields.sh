@@ -1,15 +1,10 @@
-#!/usr/bin/env bash
-# The RPM in PACKAGES says of itself what the .deb does, as rpm's fields
+# The RPM of Release.Packages says of itself what the .deb does, as rpm's fields
 # have it, and what the changelog does: rpmlint finds nothing but what
 # packaging/rpmlint.toml filters out; the summary, description, homepage,
 # packager and version are the .deb's; the changelog is debian/changelog's
 # entries, converted; LICENSE is marked as its licence; it is not relocatable; and it
 # owns its own files and folders, and no folder of the system's.
-#   rpm_fields.sh PACKAGES
-set -euo pipefail
-# shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
-begin_release_check "${1:-}"
+begin_release_check
 rpmlint --config packaging/rpmlint.toml "$rpm_package" 2>&1 | tee "$work/rpmlint"
 grep -q ' 0 errors, 0 warnings' "$work/rpmlint" ||
   fail "rpmlint has errors or warnings for $rpm_package"

@@ -1,5 +1,4 @@
-#!/usr/bin/env bash
-# The source tarball of PACKAGES: it holds exactly the files of the commit
+# The source tarball of Release.Packages: it holds exactly the files of the commit
 # the packages were made from, under kartoteka-VERSION/; unpacked where no
 # git can be asked and no network reached, the README's run and test
 # commands, as its README writes them, build and test it, and its archives
@@ -9,11 +8,7 @@
 # same source tarball and names what it left out. In a checkout, a new
 # file is named and left out, and a checkout that git refuses to read
 # (another user's) is not archived at all. Needs root.
-#   source.sh PACKAGES
-set -euo pipefail
-# shellcheck source=tests/checks/helpers/lib.sh
-source "$(dirname "$0")/../helpers/lib.sh"
-begin_release_check "${1:-}"
+begin_release_check
 needs_root "it archives as another user and builds without a network"
 top_folder=kartoteka-$version/
 tar -tzf "$source_tarball" >"$work/entries"

@@ -1,0 +1,37 @@
+# Tests needs and needs_root (helpers/lib.sh), which every check that
+# lacks something stops at: a check let through would fail for the wrong
+# reason, and one stopped with all it needs would be skipped unrun. What
+# is missing stops it with status 77 and a reason, before its next step;
+# with everything there it goes on. As root, the case without root runs
+# as nobody, given the library as text, which needs no folder it reads.
+lib=$source/tests/checks/helpers/lib.sh
+as_user=()
+! is_root || as_user=(as_nobody)
+failed=0
+# expect STATUS SAID CASE [RUNNER...] -- STEP: runs STEP after the
+# library, then "went on", as the check named check, and compares its
+# status and its first line with STATUS and SAID.
+expect() {
+  local status=$1 said=$2 name=$3 runner=() got=0 out
+  shift 3
+  while [ "$1" != -- ]; do
+    runner+=("$1")
+    shift
+  done
+  out=$("${runner[@]}" bash -c "$(<"$lib")"$'\n'"$2; echo went on" check 2>/dev/null) ||
+    got=$?
+  if [ "$got" -ne "$status" ] || [ "${out%%$'\n'*}" != "$said" ]; then
+    echo "$name: status $got, said '$out'; expected $status, '$said'"
+    failed=1
+  fi
+}
+missing="check needs kartoteka-no-such-tool, which is not installed"
+expect 77 "$missing" "missing program" -- "needs kartoteka-no-such-tool"
+expect 77 "$missing" "missing after present" -- "needs bash kartoteka-no-such-tool"
+expect 77 "check needs root: to be tested" "missing root" "${as_user[@]}" -- \
+  "needs_root 'to be tested'"
+expect 0 "went on" "present" -- "needs bash env"
+if is_root; then
+  expect 0 "went on" "root present" -- "needs_root 'to be tested'"
+fi
+exit "$failed"

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the check NAME of the build BUILD. A check Group.Check[.Variant...]
+# is the file group/check.sh here, in lower case, each capital of Check
+# beginning a word, the words joined by underscores: Release.SourceDateEpoch
+# is release/source_date_epoch.sh. This sources it in strict mode, with
+# the library helpers/lib.sh and with:
+#   source  kartoteka's source tree, the one this file is in;
+#   build   BUILD, the build that registers the check;
+#   work    the check's own folder, BUILD/tests/checks/NAME, made anew,
+#           with its temporary folder, TMPDIR, in it;
+#   $@      the words of Variant (Debian.Buildd.trixie.arm64: trixie
+#           arm64), then the ARGUMENTs.
+#   run.sh BUILD NAME [ARGUMENT...]
+set -euo pipefail
+usage="usage: run.sh BUILD NAME [ARGUMENT...]"
+build=$(realpath "${1:?$usage}")
+name=${2:?$usage}
+shift 2
+source=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$source/tests/checks/helpers/lib.sh"
+check=$source/tests/checks/$(check_file "$name")
+[ -f "$check" ] || fail "there is no $check"
+work=$build/tests/checks/$name
+fresh_folder "$work"
+mkdir "$work/tmp"
+export TMPDIR=$work/tmp
+IFS=. read -ra words <<<"$name"
+set -- "${words[@]:2}" "$@"
+# shellcheck disable=SC1090 # the check, found by its name
+source "$check"
