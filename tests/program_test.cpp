@@ -79,7 +79,8 @@ const std::string help =
     "whole list is listed after each insertion. Any other command line is\n"
     "ignored.\n";
 const std::string version =
-    "kartoteka " KARTOTEKA_VERSION "\n"
+    std::string("kartoteka ") + project_version() +
+    "\n"
     "Copyright (c) 2026 The kartoteka authors\n"
     "License MIT: <https://opensource.org/licenses/MIT>\n"
     "This is free software: you are free to change and redistribute it.\n"
@@ -311,7 +312,22 @@ const FailureCase failure_cases[] = {
      "",
      write_error + std::strerror(EBADF) + "\n",
      {"--version"}},
-    // Where the C library writes at once, only the stream tells.
+    // Where the C library writes at once, only the stream tells: on a full
+    // device, nothing is left to fail at the flush or the close.
+    {"UnbufferedHelpOnOutputDeviceFull",
+     kartoteka_failing_path(),
+     {"KARTOTEKA_TEST_UNBUFFERED=1"},
+     Output::DevFull,
+     "",
+     write_error + std::strerror(ENOSPC) + "\n",
+     {"--help"}},
+    {"UnbufferedVersionOnOutputDeviceFull",
+     kartoteka_failing_path(),
+     {"KARTOTEKA_TEST_UNBUFFERED=1"},
+     Output::DevFull,
+     "",
+     write_error + std::strerror(ENOSPC) + "\n",
+     {"--version"}},
     {"UnbufferedVersionOnClosedOutput",
      kartoteka_failing_path(),
      {"KARTOTEKA_TEST_UNBUFFERED=1"},
