@@ -17,9 +17,16 @@ set(KARTOTEKA_LINK_MODE "${KARTOTEKA_LINK}")
 # the emulator: the options found are cached under a name made of them all;
 # a failure is not, since its cause may be gone at the next configure.
 string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
-string(SHA256 key "${CMAKE_CXX_COMPILER}|${CMAKE_CXX_COMPILER_VERSION}|\
-${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}|${CMAKE_EXE_LINKER_FLAGS} \
-${CMAKE_EXE_LINKER_FLAGS_${type}}|${CMAKE_SYSROOT}|${CMAKE_CROSSCOMPILING_EMULATOR}")
+set(key "")
+foreach(variable IN ITEMS CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_VERSION CMAKE_CXX_FLAGS
+                          CMAKE_CXX_FLAGS_${type} CMAKE_EXE_LINKER_FLAGS
+                          CMAKE_EXE_LINKER_FLAGS_${type} CMAKE_SYSROOT
+                          CMAKE_CROSSCOMPILING_EMULATOR)
+  if(DEFINED ${variable})
+    string(APPEND key "${variable}=${${variable}}|")
+  endif()
+endforeach()
+string(SHA256 key "${key}")
 string(SUBSTRING "${key}" 0 16 key)
 set(kartoteka_verdict KARTOTEKA_STATIC_PIE_${key})
 if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")

@@ -4,11 +4,13 @@
 # Debian's name for the architecture: the toolchain file's, or this
 # machine's; for Windows, windows- and the processor; for WASI, web, the
 # page that runs the module.
-set(architecture "${KARTOTEKA_DEBIAN_ARCH}")
+set(architecture "")
 if(WIN32)
   set(architecture "windows-${CMAKE_SYSTEM_PROCESSOR}")
 elseif(CMAKE_SYSTEM_NAME STREQUAL "WASI")
   set(architecture web)
+elseif(DEFINED KARTOTEKA_DEBIAN_ARCH)
+  set(architecture "${KARTOTEKA_DEBIAN_ARCH}")
 endif()
 if(NOT architecture)
   execute_process(
