@@ -74,14 +74,20 @@ grep -qF "kartoteka $version," "$work/README.txt" || {
   echo "README.txt in $zip does not name version $version"
   exit 1
 }
-for licence in "MIT License" "Zope Public License (ZPL) Version 2.1" \
-  "Redistributions in binary form must reproduce" "Lucent Technologies" \
-  "David M. Gay" "GCC Runtime Library Exception"; do
-  grep -qF "$licence" "$work/LICENSE.txt" || {
-    echo "LICENSE.txt in $zip does not hold $licence"
-    exit 1
-  }
-done
+grep -qF "MIT License" "$work/LICENSE.txt" || fail "LICENSE.txt in $zip does not hold kartoteka's"
+# Every paragraph of the licences that Debian's packages give for the
+# MinGW-w64 run-time's parts and for libgcc stands whole in LICENSE.txt,
+# however its lines are broken.
+paragraphs() { tr -d '\r' | sed 's/^ //; s/^\.$//' | awk -v RS= '{ $1 = $1; print }' | sort -u; }
+{
+  awk -v RS= -v ORS='\n\n' '/\nLicense: (ZPL-2\.1|Lucent|David-Gay)\n/' \
+    /usr/share/doc/mingw-w64-common/copyright
+  sed -n '/^GCC RUNTIME LIBRARY EXCEPTION$/,/^requirements of the license of GCC\.$/p' \
+    /usr/share/doc/gcc-mingw-w64-base/copyright
+} | paragraphs >"$work/licences"
+[ "$(wc -l <"$work/licences")" -gt 20 ] || fail "Debian's licence texts were not found"
+missing=$(paragraphs <"$work/LICENSE.txt" | comm -13 - "$work/licences")
+[ -z "$missing" ] || fail "LICENSE.txt in $zip does not hold these paragraphs whole: $missing"
 
 # The second build, of the program alone, by someone else, elsewhere,
 # under another umask.
