@@ -1,38 +1,27 @@
-# Starts CI's script from a copy of the source where a test run reports a test
-# skipped, first the README's test command, then the run of the checks:
-# CI must fail there, saying that a skip counts as a failure, and go no
-# further. Stand-ins on PATH take every Debian package as installed and
-# stand for cmake and ctest, so nothing is installed or built. Needs
-# root, as CI's script does.
-top=$source
+# Starts CI's script from a copy of the source where a test run reports a
+# test skipped, first the README's test command, then the run of the
+# checks: CI must fail there, saying that a skip counts as a failure, and
+# go no further. Stand-ins take the place of dpkg, cmake and ctest (see
+# ci_with_stand_ins), so nothing is installed or built.
 needs_root "CI's script runs only as root"
-copy=$(mktemp -d)
-trap 'rm -rf "$copy"' EXIT
-committed_copy "$top" "$copy/kartoteka" check
-readme=$copy/kartoteka/README.md
+copy=$work/kartoteka
+committed_copy "$source" "$copy" check
 # shellcheck source=tests/readme.sh
-source "$top/tests/readme.sh"
-line=$(readme_command test "$readme")
+source "$source/tests/readme.sh"
+line=$(readme_command test "$copy/README.md")
 [ -n "$line" ] || fail "the README has no test command"
-mkdir "$copy/bin"
-printf '#!/bin/sh\nexit 0\n' >"$copy/bin/dpkg"
 skip="echo '  1 - Some.Test (Skipped)'"
 # ci_fails_at WHERE TEST CMAKE CTEST: with the README's test command TEST
 # (in the form readme_command finds) and the stand-ins' steps CMAKE and
-# CTEST, after their answer to --version, CI must fail at the skip.
+# CTEST, CI must fail at the skip.
 ci_fails_at() {
   local status=0 said
-  awk -v old="$line" -v new="$2" '$0 == old { $0 = new } 1' "$top/README.md" >"$readme"
-  [ "$(readme_command test "$readme")" = "$2" ] || fail "the test command was not replaced"
+  awk -v old="$line" -v new="$2" '$0 == old { $0 = new } 1' "$source/README.md" >"$copy/README.md"
+  [ "$(readme_command test "$copy/README.md")" = "$2" ] || fail "the test command was not replaced"
   # CI tests what is committed.
-  git -C "$copy/kartoteka" -c user.name=check -c user.email=check@localhost \
+  git -C "$copy" -c user.name=check -c user.email=check@localhost \
     commit --quiet -am "A test command that skips"
-  # shellcheck disable=SC2016 # $1 is the stand-in's own
-  printf '#!/bin/sh\n[ "$1" = --version ] && exit 0\n%s\n' "$3" >"$copy/bin/cmake"
-  # shellcheck disable=SC2016
-  printf '#!/bin/sh\n[ "$1" = --version ] && exit 0\n%s\n' "$4" >"$copy/bin/ctest"
-  chmod +x "$copy/bin/"*
-  said=$(PATH=$copy/bin:$PATH bash "$copy/kartoteka/.ci/run" 2>&1 </dev/null) || status=$?
+  said=$(ci_with_stand_ins "$copy" "$3" "$4") || status=$?
   printf '%s\n' "$said"
   [ "$status" -ne 0 ] || fail "CI's script passed with a test skipped in $1"
   [[ $said == *"a skipped test counts as a failed one"* && $said != *"CI went on"* ]] ||

@@ -316,3 +316,20 @@ tmp_left() {
   [ "$status" -ne 0 ] || echo "$judged checks, none of which left anything in /tmp"
   return "$status"
 }
+
+# Runs CI's script from the checkout CHECKOUT with stand-ins on PATH, so
+# that nothing is installed or built: dpkg takes every package as
+# installed, and cmake and ctest answer --version and otherwise run the
+# shell steps CMAKE and CTEST. Prints what it said, and returns its status.
+#   ci_with_stand_ins CHECKOUT CMAKE CTEST
+ci_with_stand_ins() {
+  local bin=$1.stand-ins
+  mkdir -p "$bin"
+  printf '#!/bin/sh\nexit 0\n' >"$bin/dpkg"
+  # shellcheck disable=SC2016 # $1 is the stand-in's own
+  printf '#!/bin/sh\n[ "$1" = --version ] && exit 0\n%s\n' "$2" >"$bin/cmake"
+  # shellcheck disable=SC2016
+  printf '#!/bin/sh\n[ "$1" = --version ] && exit 0\n%s\n' "$3" >"$bin/ctest"
+  chmod +x "$bin"/*
+  PATH=$bin:$PATH bash "$1/.ci/run" 2>&1 </dev/null
+}
