@@ -25,5 +25,6 @@ note() {
   note zone date +%z
   note "decimal point" locale decimal_point
   note time date +%s
+  note "compiler launcher" echo "${CMAKE_CXX_COMPILER_LAUNCHER:-none}" "${CMAKE_C_COMPILER_LAUNCHER:-none}"
 } >"$conditions"
 exec "$@"

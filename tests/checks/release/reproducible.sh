@@ -11,7 +11,9 @@
 # those: one by root on the disk's file system, in a folder whose path
 # has a blank and letters outside ASCII, the other by nobody on a tmpfs.
 # Each build notes what it ran under (helpers/noted.sh), and each pair
-# must differ in what it claims to vary. Needs root.
+# must differ in what it claims to vary. No build uses a compile cache,
+# even with CI's launcher set, as the check's registration sets it. Needs
+# root.
 begin_release_check
 needs_root "it builds as another user in namespaces of its own"
 export DEB_BUILD_OPTIONS=nocheck
@@ -33,6 +35,10 @@ conditions_differ() {
   for condition in "$@"; do
     [ "$(grep "^$condition: " "$first")" != "$(grep "^$condition: " "$second")" ] ||
       fail "both builds ran with the same $condition"
+  done
+  for notes in "$first" "$second"; do
+    grep -qx "compiler launcher: none none" "$notes" ||
+      fail "a build ran through a compiler launcher: $(grep "^compiler launcher: " "$notes")"
   done
 }
 
