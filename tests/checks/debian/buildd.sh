@@ -5,8 +5,9 @@
 # architecture it names second (this machine's when not given: a cross
 # build otherwise), by in_buildd.sh;
 # then lintian of that release, in a root of its own that holds it (the
-# build's holds the build dependencies alone), by in_lint.sh. mmdebstrap
-# removes each root and unmounts what it mounted. Needs root.
+# build's holds the build dependencies alone), and blhc, the check of the
+# build log's hardening flags that Debian's QA runs, by in_lint.sh.
+# mmdebstrap removes each root and unmounts what it mounted.
 #
 # sbuild's unshare mode would do the same, but it maps the build's users
 # to subordinate ids, which this machine's /etc/subuid would have to give;
@@ -17,6 +18,13 @@ needs_root "mmdebstrap makes a root and mounts in it"
 needs mmdebstrap
 native=$(dpkg --print-architecture)
 host=${2:-$native}
+# The mirror's unstable is a snapshot whose Release file has expired: apt
+# takes it as it is, for that release's roots alone.
+apt=()
+if [ "$release" = sid ]; then
+  apt=(--aptopt='Acquire::Check-Valid-Until "false"')
+  echo "$release: apt does not check that the mirror's Release file is still valid"
+fi
 mkdir "$work/source" "$work/build"
 copy_source "$top" "$work/source/kartoteka-$version"
 (cd "$work/source" && dpkg-source --build "kartoteka-$version")
@@ -34,12 +42,12 @@ if [ "$host" != "$native" ]; then
   deps+=" crossbuild-essential-$host:native"
 fi
 # shellcheck disable=SC2016 # $1, the root, is the hook's own
-in_clean_root "$work/build" "$out" --variant=buildd \
+in_clean_root "$work/build" "$out" --variant=buildd "${apt[@]}" \
   --architectures="$architectures" \
   --customize-hook="chroot \"\$1\" $(printf '%q ' "${satisfy[@]}" "$deps")" \
   "$release" -- in_buildd.sh "$version" "$host"
 mkdir "$work/lint"
-cp "$out"/kartoteka* tests/checks/helpers/in_lint.sh "$work/lint/"
-in_clean_root "$work/lint" "" --variant=apt --include=lintian "$release" \
-  -- in_lint.sh "$version"
-echo "built for $host in a clean Debian $release root, every test run, lintian-clean"
+cp "$out"/kartoteka* "$out/build.log" tests/checks/helpers/in_lint.sh "$work/lint/"
+in_clean_root "$work/lint" "" --variant=apt --include=lintian,blhc "${apt[@]}" \
+  "$release" -- in_lint.sh "$version" "$host"
+echo "built for $host in a clean Debian $release root, every test run, lintian- and blhc-clean"
