@@ -14,7 +14,7 @@ shift
   exit 2
 }
 [ -w /dev/full ] || {
-  echo "/dev/full is not here to write to"
+  echo "skipped: /dev/full is not here to write to"
   exit 77
 }
 expected="kartoteka: chyba zapisu: $reason"

@@ -20,7 +20,7 @@ program=${1:?$usage}
 mode=${2:?$usage}
 flags=${3:-}
 command -v readelf >/dev/null || {
-  echo "readelf is not installed"
+  echo "skipped: readelf is not installed"
   exit 77
 }
 fail() {

@@ -18,7 +18,7 @@ if [ "$formatter" = example ]; then
   exit 0
 fi
 command -v "$formatter" >/dev/null 2>&1 || {
-  echo "$formatter is not installed"
+  echo "skipped: $formatter is not installed"
   exit 77
 }
 # In the C library's own UTF-8 locale, which is always there: man refuses

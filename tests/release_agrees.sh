@@ -16,7 +16,7 @@ usage="usage: release_agrees.sh VERSION SOURCE"
 version=${1:?$usage}
 source=${2:?$usage}
 command -v dpkg-parsechangelog >/dev/null 2>&1 || {
-  echo "dpkg-parsechangelog is not installed"
+  echo "skipped: dpkg-parsechangelog (Debian's dpkg-dev) is not installed"
   exit 77
 }
 # shellcheck source=tests/readme.sh

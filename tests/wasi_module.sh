@@ -13,7 +13,7 @@ fail() {
   exit 1
 }
 command -v wasm-objdump >/dev/null || {
-  echo "wasm-objdump (Debian's wabt) is not installed"
+  echo "skipped: wasm-objdump (Debian's wabt) is not installed"
   exit 77
 }
 imports=$(wasm-objdump -x -j Import "$module" | sed -n 's/.* <- //p')

@@ -10,7 +10,7 @@ if ! CXXFLAGS="${flags[*]}" cmake -S "$source" ${preset:+--preset "$preset"} \
   -B "$work/build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$work/log" 2>&1; then
   cat "$work/log"
   if grep -q 'is not a full path and was not found in the PATH' "$work/log"; then
-    echo "the compiler of the preset $1 is not installed"
+    echo "skipped: the compiler of the preset $1 is not installed"
     exit 77
   fi
   fail "configure failed"

@@ -10,7 +10,7 @@ configure() {
 }
 configure
 if grep -q 'kartoteka: no static PIE' "$work/log"; then
-  echo "no static PIE can be linked here"
+  echo "skipped: no static PIE can be linked here"
   exit 77
 fi
 program=$work/build/kartoteka

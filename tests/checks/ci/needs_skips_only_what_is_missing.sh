@@ -25,10 +25,10 @@ expect() {
     failed=1
   fi
 }
-missing="check needs kartoteka-no-such-tool, which is not installed"
+missing="skipped: check needs kartoteka-no-such-tool, which is not installed"
 expect 77 "$missing" "missing program" -- "needs kartoteka-no-such-tool"
 expect 77 "$missing" "missing after present" -- "needs bash kartoteka-no-such-tool"
-expect 77 "check needs root: to be tested" "missing root" "${as_user[@]}" -- \
+expect 77 "skipped: check needs root: to be tested" "missing root" "${as_user[@]}" -- \
   "needs_root 'to be tested'"
 expect 0 "went on" "present" -- "needs bash env"
 if is_root; then

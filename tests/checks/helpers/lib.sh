@@ -14,7 +14,7 @@ is_root() { [ "$(id -u)" -eq 0 ]; }
 # Exits 77 (skipped) unless run as root, which the check needs for WHY.
 needs_root() {
   is_root || {
-    echo "${name:-${0##*/}} needs root: $1"
+    echo "skipped: ${name:-${0##*/}} needs root: $1"
     exit 77
   }
 }
@@ -24,7 +24,7 @@ needs() {
   local program
   for program; do
     command -v "$program" >/dev/null || {
-      echo "${name:-${0##*/}} needs $program, which is not installed"
+      echo "skipped: ${name:-${0##*/}} needs $program, which is not installed"
       exit 77
     }
   done
