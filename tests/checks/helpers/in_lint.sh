@@ -15,8 +15,8 @@ cd /build
 # older release's lintian knows neither: it takes the overrides, which it
 # does not need, for unknown tags, all alike.
 older=()
-[[ $(cat /etc/debian_version) == */sid ]] || older=(--no-override
-  --suppress-tags newer-standards-version,alien-tag,duplicate-override-context)
+tags=newer-standards-version,alien-tag,duplicate-override-context
+[[ $(cat /etc/debian_version) == */sid ]] || older=(--no-override --suppress-tags "$tags")
 chmod -R a+rX /build
 as_nobody() {
   unshare --net setpriv --reuid=nobody --regid=nogroup --clear-groups \
