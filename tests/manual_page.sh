@@ -17,8 +17,10 @@ if [ "$formatter" = example ]; then
   }
   exit 0
 fi
+package=$formatter
+[ "$formatter" != man ] || package=man-db
 command -v "$formatter" >/dev/null 2>&1 || {
-  echo "skipped: $formatter is not installed"
+  echo "skipped: $formatter is not installed (Debian's $package)"
   exit 77
 }
 # In the C library's own UTF-8 locale, which is always there: man refuses

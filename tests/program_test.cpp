@@ -129,8 +129,9 @@ TEST(ProgramLocale, DecimalCommaLocaleIsIgnored) {
       run_program(kartoteka_locale_probe_path(), {}, env, Output::File);
   if (probe.out != ",\n") {
     GTEST_SKIP() << "the test locale cs_CZ.UTF-8 in " << test_locales()
-                 << " was not built or does not load: " << probe.out
-                 << probe.err;
+                 << " was not built (from the locale sources, Debian's "
+                    "locales) or does not load "
+                 << probe.out << probe.err;
   }
   const Outcome run = run_program(kartoteka_path(), {}, env, Output::File);
   EXPECT_EQ(run.out, nine_lines);

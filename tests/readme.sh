@@ -5,18 +5,41 @@
 # The nine lines, as the README README shows them first.
 nine_lines() { awk '/^```$/ { n++; next } n == 1' "$1"; }
 
-# The README README's apt-get install lines under Prerequisites, as they
-# stand, less their comments: what Debian needs to build and test.
-install_lines() {
-  sed -n '/^## Prerequisites/,/^## /p' "$1" |
-    sed -n 's/^\(apt-get install [^#]*[^ #]\).*/\1/p'
+# The apt-get lines of the README README's first section, Build, run and
+# test, as they stand, less their comments: what Debian needs to build
+# and test.
+apt_lines() {
+  sed -n '/^## Build, run and test/,/^## What/p' "$1" |
+    sed -n 's/^\(apt-get [^#]*[^ #]\).*/\1/p'
 }
 
-# The README README's command of KIND: run (build the program and run it)
-# or test (build everything and run every test).
+# The README README's command of KIND, as a user pastes it:
+#   run        build the program and run it;
+#   test       build everything and run every test;
+#   install    install it for oneself, stripped;
+#   uninstall  remove what that installed;
+#   ninja      build with Ninja;
+#   wasi       build the WebAssembly module and make the page's zip;
+#   node       run the module under Node;
+#   page       unpack the page and serve it;
+#   cross-deb  make the .deb for another architecture;
+#   archives   make the tarballs;
+#   rpm        make the RPM.
 readme_command() {
+  local pattern
   case $1 in
-  run) grep -m1 -E '^cmake .*--target kartoteka.*&& *\./build/kartoteka$' "$2" ;;
-  test) grep -m1 -E '^cmake .*&& *ctest ' "$2" ;;
+  run) pattern='^cmake .*--target kartoteka.*&& *\./build/kartoteka$' ;;
+  test) pattern='^cmake .*&& *ctest .*' ;;
+  install) pattern='^cmake --install build --prefix ~/\.local --strip$' ;;
+  uninstall) pattern='^xargs .* rm -f < build/install_manifest\.txt$' ;;
+  ninja) pattern='cmake -B build-ninja -G Ninja[^`]*' ;;
+  wasi) pattern='^cmake --workflow --preset wasi && .*' ;;
+  node) pattern='^node .*wasi_run\.mjs .*' ;;
+  page) pattern='^unzip .*-web\.zip .*http\.server.*' ;;
+  cross-deb) pattern='^dpkg-buildpackage -a arm64 -Pcross -us -uc -b' ;;
+  archives) pattern='^bash packaging/archives\.sh build' ;;
+  rpm) pattern='^rpmbuild -tb [^#]*[^ #]' ;;
+  *) return 1 ;;
   esac
+  grep -m1 -oE "$pattern" "$2"
 }

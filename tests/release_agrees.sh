@@ -71,7 +71,7 @@ expat=$(sed -n '/^License: Expat$/,/^$/p' "$source/debian/copyright" |
   differs "debian/copyright's Expat licence is not the text of LICENSE"
 # What the README installs on Debian to build and test is what the RPM's
 # BuildRequires ask for, in each distribution's names.
-debian=$(install_lines "$source/README.md" | sed 's/^apt-get install //' | tr ' ' '\n' | sort)
+debian=$(apt_lines "$source/README.md" | sed -n 's/^apt-get install //p' | tr ' ' '\n' | sort)
 rpm=$(sed -n 's/^BuildRequires: *\([^ ]*\).*/\1/p' "$source/packaging/kartoteka.spec" |
   sed 's/^gcc-c++$/g++/; s/^gtest-devel$/libgtest-dev/' | sort)
 [ "$debian" = "$rpm" ] || differs "the README's apt-get install lines name" \

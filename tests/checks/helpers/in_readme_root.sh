@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Run inside a clean Debian root with no recommended packages (see
-# debian/readme.sh), in /build, which holds kartoteka's tree in kartoteka/:
-# apt installs what the README's Prerequisites name, line by line as
-# written, and nothing else; then the README's run command must end in
-# the nine lines, and its test command pass, skipping exactly the tests
-# whose needs the README names beside those lines and they leave out.
+# debian/follows_the_readme.sh), in /build, which holds kartoteka's tree
+# in kartoteka/: with no package lists, as a container image comes, the
+# README's first apt-get lines run as written, and nothing else; then its
+# run command must end in the nine lines, and its test command pass,
+# skipping exactly the tests whose needs the README names beside those
+# lines and they leave out, and saying why.
 set -euo pipefail
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -12,8 +13,9 @@ cd /build/kartoteka
 # shellcheck source=tests/readme.sh
 source tests/readme.sh
 export DEBIAN_FRONTEND=noninteractive
-lines=$(install_lines README.md)
-[ -n "$lines" ] || fail "the README's Prerequisites have no apt-get install line"
+rm -rf /var/lib/apt/lists/*
+lines=$(apt_lines README.md)
+[ -n "$lines" ] || fail "the README's first section has no apt-get line"
 while read -r line; do
   echo "+ $line"
   bash -c "$line" >/dev/null
@@ -27,3 +29,4 @@ skipped_in /build/test.log | sed 's/^[^-]*- //; s/ (Skipped)$//' | sort >/build/
 printf '%s\n' ManualPage.FormatsCleanlyWith.man ManualPage.FormatsCleanlyWith.mandoc \
   ProgramLocale.DecimalCommaLocaleIsIgnored Release.FactsAgree | sort |
   diff -u - /build/skipped || fail "other tests were skipped than the README says"
+grep -q '^Why tests were skipped:$' /build/test.log || fail "the test command did not say why tests were skipped"

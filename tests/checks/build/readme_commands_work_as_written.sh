@@ -1,0 +1,58 @@
+# The README's commands that run on Debian, beside the install lines, run
+# and test command (Debian.FollowsTheReadme runs those), work as written,
+# in the order a reader meets them, in a checkout of the source of its
+# own, with a home of its own: after the run command, the Ninja line; the
+# install line, whose program is stripped and writes the nine lines, and
+# the removal line, which leaves none of the files; the cross .deb line,
+# the archives and the RPM; and the WebAssembly lines, whose module writes
+# the nine lines and whose page is served on 127.0.0.1 (in a network of
+# the check's own) until stopped.
+# Then git status shows nothing new in the checkout.
+needs_root "it serves the page in a network namespace of its own"
+needs ninja node python3 aarch64-linux-gnu-g++ qemu-aarch64 rpmbuild
+# shellcheck source=tests/readme.sh
+source "$source/tests/readme.sh"
+committed_copy "$source" "$work/src/kartoteka" check
+cd "$work/src/kartoteka"
+export HOME=$work/home
+mkdir "$HOME"
+nine_lines README.md >"$work/nine-lines"
+# readme KIND: the README's command of KIND, run as written.
+readme() {
+  local command
+  command=$(readme_command "$1" README.md) || fail "the README has no $1 command"
+  echo "+ $command" >&2
+  bash -c "$command"
+}
+readme run >/dev/null
+readme ninja >/dev/null
+readme install
+program=$HOME/.local/bin/kartoteka
+"$program" | cmp - "$work/nine-lines"
+! readelf --sections "$program" | grep -q '\.symtab' || fail "$program is not stripped"
+readme uninstall
+left=$(find "$HOME" -type f)
+[ -z "$left" ] || fail "the removal line left $left"
+readme cross-deb >"$work/cross-deb.log" 2>&1 || { cat "$work/cross-deb.log"; fail "the cross .deb line failed"; }
+ls ../kartoteka_*_arm64.deb
+readme archives
+readme rpm >"$work/rpm.log" 2>&1 || { cat "$work/rpm.log"; fail "the RPM line failed"; }
+ls "$HOME"/rpmbuild/RPMS/*/kartoteka-*.rpm
+readme wasi >/dev/null
+readme node | cmp - "$work/nine-lines"
+# The server until the page has been fetched from it, in a network of its
+# own, so that its port is free whatever else this machine serves.
+unshare --net bash -c '
+  ip link set lo up
+  bash -c "$1" >"$2/server.log" 2>&1 &
+  for _ in $(seq 100); do
+    node -e "fetch(\"http://127.0.0.1:8000/\").then(r => r.text()).then(t => process.stdout.write(t))" \
+      >"$2/page.html" 2>/dev/null && break
+    sleep 0.1
+  done
+  kill %1 && wait' page "$(readme_command page README.md)" "$work" ||
+  fail "the page's server did not serve it: $(cat "$work/server.log")"
+grep -q '<title>kartoteka' "$work/page.html" || fail "the server did not serve the page"
+changed=$(git status --porcelain)
+[ -z "$changed" ] || fail "the README's commands left these in the tree: $changed"
+echo "the README's commands work as written, and leave the tree as it was"
