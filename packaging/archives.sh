@@ -140,8 +140,8 @@ if [ "$arch" = web ]; then
   licences "$docs/LICENSE" "$docs/copyright" /usr/share/doc/wasi-libc/copyright \
     /usr/share/common-licenses/{CC0-1.0,Apache-2.0} >"$folder/LICENSE.txt"
   sed "s/@VERSION@/${name#kartoteka-}/" "$source/packaging/web/index.html" >"$folder/index.html"
-  cp "$source/packaging/web/wasi.js" "$installed/bin/kartoteka.wasm" "$folder/"
-  members=(index.html kartoteka.wasm wasi.js LICENSE.txt)
+  cp "$source"/packaging/web/{page,wasi}.js "$installed/bin/kartoteka.wasm" "$folder/"
+  members=(index.html page.js kartoteka.wasm wasi.js LICENSE.txt)
 else
   cp "$installed/bin/kartoteka.exe" "$folder/"
   # Texts as Windows' own editors read them, with CR LF line ends.

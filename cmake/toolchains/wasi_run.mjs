@@ -7,6 +7,13 @@ import { argv, exit } from "node:process";
 import { WASI } from "node:wasi";
 
 const [module, ...args] = argv.slice(2);
-const wasi = new WASI({ version: "preview1", args: [module, ...args], returnOnExit: true });
-const { instance } = await WebAssembly.instantiate(await readFile(module), wasi.getImportObject());
+const wasi = new WASI({
+  version: "preview1",
+  args: [module, ...args],
+  returnOnExit: true,
+});
+const { instance } = await WebAssembly.instantiate(
+  await readFile(module),
+  wasi.getImportObject(),
+);
 exit(wasi.start(instance));

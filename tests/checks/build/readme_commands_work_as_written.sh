@@ -42,6 +42,7 @@ readme wasi >/dev/null
 readme node | cmp - "$work/nine-lines"
 # The server until the page has been fetched from it, in a network of its
 # own, so that its port is free whatever else this machine serves.
+# shellcheck disable=SC2016 # the inner shell's
 unshare --net bash -c '
   ip link set lo up
   bash -c "$1" >"$2/server.log" 2>&1 &

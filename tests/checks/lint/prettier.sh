@@ -1,0 +1,5 @@
+# Every JavaScript file, and the web page, is formatted as Prettier formats
+# it, with the packages Lint.NodePackages installed.
+npm=$build/tests/checks/Lint.NodePackages
+tracked_files '*.js' '*.mjs' '*.html' >"$work/files"
+(cd "$source" && xargs -d '\n' "$npm/node_modules/.bin/prettier" --check <"$work/files")
