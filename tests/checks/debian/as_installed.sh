@@ -1,10 +1,9 @@
-# The .deb that Debian.Buildd.trixie built in a clean Debian 13 root,
-# tested as installed in another clean
-# Debian 13 root, by in_testbed.sh: autopkgtest runs debian/tests against
-# it, and against a copy whose program writes nothing, which must fail;
-# piuparts installs, removes and purges it. Both roots come from
-# mmdebstrap's default mirror, kept between runs (see root_tarball in
-# helpers/lib.sh), and are removed when done. Needs root.
+# The .deb that Debian.Buildd.trixie built in a clean Debian 13 root, tested
+# as installed in another clean Debian 13 root, by in_testbed.sh:
+# autopkgtest runs debian/tests against it, and against a copy whose program
+# writes nothing, which must fail; piuparts installs, removes and purges it.
+# Both roots come from mmdebstrap's default mirror, kept between runs (see
+# root_tarball in helpers/lib.sh), and are removed when done. Needs root.
 begin_release_check
 needs_root "mmdebstrap makes a root and mounts in it"
 needs mmdebstrap

@@ -1,16 +1,15 @@
 # Builds kartoteka as Debian's build daemons do, into its own folder: the
-# source package made by dpkg-source from the tree as it is, then built in
-# a clean root of the Debian release the variant names first (buildd
-# variant), made by mmdebstrap from its default mirror, for the
-# architecture it names second (this machine's when not given: a cross
-# build otherwise), by in_buildd.sh;
-# then lintian of that release, in a root of its own that holds it (the
-# build's holds the build dependencies alone), and blhc, the check of the
-# build log's hardening flags that Debian's QA runs, by in_lint.sh.
-# mmdebstrap removes each root and unmounts what it mounted.
+# source package made by dpkg-source from the tree as it is, then built in a
+# clean root of the Debian release the variant names first (buildd variant),
+# made by mmdebstrap from its default mirror, for the architecture it names
+# second (this machine's when not given: a cross build otherwise), by
+# in_buildd.sh; then lintian of that release, in a root of its own that
+# holds it (the build's holds the build dependencies alone), and blhc, the
+# check of the build log's hardening flags that Debian's QA runs, by
+# in_lint.sh. mmdebstrap removes each root and unmounts what it mounted.
 #
-# sbuild's unshare mode would do the same, but it maps the build's users
-# to subordinate ids, which this machine's /etc/subuid would have to give;
+# sbuild's unshare mode would do the same, but it maps the build's users to
+# subordinate ids, which this machine's /etc/subuid would have to give;
 # changing that is changing the machine, so the steps are taken here.
 out=$work release=$1
 begin_release_check

@@ -1,8 +1,8 @@
-# Archives that cannot be made leave neither an archive nor a checksum,
-# not even those an earlier run made: made once in a build of the tree the
-# packages of Release.Packages were made from, then again with no temporary folder
-# to work in, and with a tar that fails after writing part of an archive,
-# first in its pipeline to gzip.
+# Archives that cannot be made leave neither an archive nor a checksum, not
+# even those an earlier run made: made once in a build of the tree the
+# packages of Release.Packages were made from, then again with no temporary
+# folder to work in, and with a tar that fails after writing part of an
+# archive, first in its pipeline to gzip.
 begin_release_check
 build=$work/build
 cmake -S "$tree" -B "$build" -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null

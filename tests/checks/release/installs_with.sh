@@ -1,9 +1,9 @@
 # The .deb or the RPM of Release.Packages, as the variant says (dpkg or
 # rpm), installed into a private root of its own, by dpkg --root or rpm
-# --root: every file the package manager lists
-# is there, the program writes the nine lines, and removed, the package
-# leaves nothing behind but the package manager's own database, and
-# nothing of kartoteka in that. Needs root.
+# --root: every file the package manager lists is there, the program writes
+# the nine lines, and removed, the package leaves nothing behind but the
+# package manager's own database, and nothing of kartoteka in that. Needs
+# root.
 begin_release_check
 needs_root "dpkg and rpm install into a root of their own"
 

@@ -1,11 +1,10 @@
 # The fields of the .deb (and of the RPM, where one is made) of
-# Release.Packages
-# that follow from how a distribution's package must link its program:
-# against the shared C library, so that the program loads it, the .deb
-# depends on libc6 of at least the newest glibc symbol version the program
-# asks for and is built using nothing, and its copyright file is
-# debian/copyright; the RPM requires that symbol version of libc.so.6,
-# and its licence and copyright file name kartoteka's alone.
+# Release.Packages that follow from how a distribution's package must link
+# its program: against the shared C library, so that the program loads it,
+# the .deb depends on libc6 of at least the newest glibc symbol version the
+# program asks for and is built using nothing, and its copyright file is
+# debian/copyright; the RPM requires that symbol version of libc.so.6, and
+# its licence and copyright file name kartoteka's alone.
 begin_release_check
 program=$(deb_program "$deb" "$work/deb")
 bash tests/link_mode.sh "$program" shared

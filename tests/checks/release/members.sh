@@ -1,9 +1,9 @@
 # Every member of every package of Release.Packages (or of $packages) is
 # owned by root, 0/0, has mode 0755 (folders and the program) or 0644, and
-# is dated with the time given first, the date of the newest changelog
-# entry when none is: the members of both
-# tarballs and of the .deb's data and control archives, the .deb's own ar
-# members, and the RPM's files and build time.
+# is dated with the time given first, the date of the newest changelog entry
+# when none is: the members of both tarballs and of the .deb's data and
+# control archives, the .deb's own ar members, and the RPM's files and build
+# time.
 begin_release_check
 epoch=${1:-$epoch}
 stamp=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S')

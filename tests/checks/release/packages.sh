@@ -1,13 +1,13 @@
-# Makes every package into its own folder (or $packages, for
-# another target: see cross/packages.sh), from a copy of the source tree as it
-# is (committed in a checkout of its own, so that the source tarball is
-# git's, in a folder with letters outside ASCII, in the C locale), with
-# make_packages.sh, as packagers do, the tests run: the .deb,
-# the RPM, the source tarball and the tarball of the installed tree. Their
-# checksums hold, each one's program writes the nine lines (through the
-# target's emulator, for KARTOTEKA_TARGET; see begin_release_check), and
-# the tarball's is linked as a default build is, its copyright file naming
-# what it holds. The other release checks read what it made.
+# Makes every package into its own folder (or $packages, for another target:
+# see cross/packages.sh), from a copy of the source tree as it is (committed
+# in a checkout of its own, so that the source tarball is git's, in a folder
+# with letters outside ASCII, in the C locale), with make_packages.sh, as
+# packagers do, the tests run: the .deb, the RPM, the source tarball and the
+# tarball of the installed tree. Their checksums hold, each one's program
+# writes the nine lines (through the target's emulator, for
+# KARTOTEKA_TARGET; see begin_release_check), and the tarball's is linked as
+# a default build is, its copyright file naming what it holds. The other
+# release checks read what it made.
 packages=${packages:-$work}
 begin_release_check
 committed_copy "$top" "$tree" check

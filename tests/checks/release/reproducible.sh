@@ -1,19 +1,18 @@
-# Makes every package twice, without the tests, from clones of the tree
-# the packages of Release.Packages were made from, in pairs of builds that differ
-# in all a packager's machine may, and compares the bytes. reprotest makes
-# the pair that varies what it can vary here: the folder, the order in
+# Makes every package twice, without the tests, from clones of the tree the
+# packages of Release.Packages were made from, in pairs of builds that
+# differ in all a packager's machine may, and compares the bytes. reprotest
+# makes the pair that varies what it can vary here: the folder, the order in
 # which the file system lists a folder (disorderfs), the clock (400 days
 # ahead, by faketime), the time zone, the locale (Czech, with a decimal
 # comma), the umask, the number of CPUs, the home folder, the host and
-# domain names, the kernel version reported, ASLR, PATH and the
-# environment. It cannot switch to another user without sudo and a sudoers
-# entry, nor put a build on another file system, so a pair of our own does
-# those: one by root on the disk's file system, in a folder whose path
-# has a blank and letters outside ASCII, the other by nobody on a tmpfs.
-# Each build notes what it ran under (helpers/noted.sh), and each pair
-# must differ in what it claims to vary. No build uses a compile cache,
-# even with CI's launcher set, as the check's registration sets it. Needs
-# root.
+# domain names, the kernel version reported, ASLR, PATH and the environment.
+# It cannot switch to another user without sudo and a sudoers entry, nor put
+# a build on another file system, so a pair of our own does those: one by
+# root on the disk's file system, in a folder whose path has a blank and
+# letters outside ASCII, the other by nobody on a tmpfs. Each build notes
+# what it ran under (helpers/noted.sh), and each pair must differ in what it
+# claims to vary. No build uses a compile cache, even with CI's launcher
+# set, as the check's registration sets it. Needs root.
 begin_release_check
 needs_root "it builds as another user in namespaces of its own"
 export DEB_BUILD_OPTIONS=nocheck

@@ -1,9 +1,10 @@
-# The RPM of Release.Packages says of itself what the .deb does, as rpm's fields
-# have it, and what the changelog does: rpmlint finds nothing but what
-# packaging/rpmlint.toml filters out; the summary, description, homepage,
-# packager and version are the .deb's; the changelog is debian/changelog's
-# entries, converted; LICENSE is marked as its licence; it is not relocatable; and it
-# owns its own files and folders, and no folder of the system's.
+# The RPM of Release.Packages says of itself what the .deb does, as rpm's
+# fields have it, and what the changelog does: rpmlint finds nothing but
+# what packaging/rpmlint.toml filters out; the summary, description,
+# homepage, packager and version are the .deb's; the changelog is
+# debian/changelog's entries, converted; LICENSE is marked as its licence;
+# it is not relocatable; and it owns its own files and folders, and no
+# folder of the system's.
 begin_release_check
 rpmlint --config packaging/rpmlint.toml "$rpm_package" 2>&1 | tee "$work/rpmlint"
 grep -q ' 0 errors, 0 warnings' "$work/rpmlint" ||

@@ -1,13 +1,13 @@
-# The source tarball of Release.Packages: it holds exactly the files of the commit
-# the packages were made from, under kartoteka-VERSION/; unpacked where no
-# git can be asked and no network reached, the README's run and test
-# commands, as its README writes them, build and test it, and its archives
-# are the same bytes as the checkout's; read-only, with a build folder, a
-# package and what dpkg-buildpackage leaves in debian/ left in it, and
-# archived by another user from a build folder elsewhere, it gives the
-# same source tarball and names what it left out. In a checkout, a new
-# file is named and left out, and a checkout that git refuses to read
-# (another user's) is not archived at all. Needs root.
+# The source tarball of Release.Packages: it holds exactly the files of the
+# commit the packages were made from, under kartoteka-VERSION/; unpacked
+# where no git can be asked and no network reached, the README's run and
+# test commands, as its README writes them, build and test it, and its
+# archives are the same bytes as the checkout's; read-only, with a build
+# folder, a package and what dpkg-buildpackage leaves in debian/ left in it,
+# and archived by another user from a build folder elsewhere, it gives the
+# same source tarball and names what it left out. In a checkout, a new file
+# is named and left out, and a checkout that git refuses to read (another
+# user's) is not archived at all. Needs root.
 begin_release_check
 needs_root "it archives as another user and builds without a network"
 top_folder=kartoteka-$version/

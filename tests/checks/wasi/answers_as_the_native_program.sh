@@ -1,8 +1,7 @@
 # Runs the WebAssembly module that Build.Workflow.wasi built through the
 # build's emulator (Node's WASI) and this build's program, given, side by
-# side, on
-# each command line and output of a table: each must write the same bytes
-# on standard output and error, and end with the same status.
+# side, on each command line and output of a table: each must write the same
+# bytes on standard output and error, and end with the same status.
 native=${1:?usage: Wasi.AnswersAsTheNativeProgram PROGRAM}
 module=$build/tests/checks/Build.Workflow.wasi/src/build/wasi
 IFS=';' read -ra wasi <<<"$(build_value "$module" CMAKE_CROSSCOMPILING_EMULATOR)"

@@ -1,7 +1,8 @@
-# Builds the source for WASI with its preset a second time, the program alone,
-# as someone else would (see second_builder), under another umask, makes
-# its web page's zip, and compares it byte for byte with the zip that the
-# build of Build.Workflow.wasi holds, as Wasi.PageRunsInABrowser made it.
+# Builds the source for WASI with its preset a second time, the program
+# alone, as someone else would (see second_builder), under another umask,
+# makes its web page's zip, and compares it byte for byte with the zip that
+# the build of Build.Workflow.wasi holds, as Wasi.PageRunsInABrowser made
+# it.
 first=$build/tests/checks/Build.Workflow.wasi/src/build/wasi
 version=$(build_value "$first" CMAKE_PROJECT_VERSION)
 zip=kartoteka-$version-web.zip

@@ -1,11 +1,10 @@
-# Builds the source for Windows on the variant's processor (x86_64 or
-# i686) with its preset, runs every test under Wine, and makes its zip: the
-# tests skipped are exactly those that need what only Linux has, the zip
-# holds the program, its licences' texts and how to run it, both texts
-# with CR LF line ends, and a second build in another folder, under
-# another umask, time zone, a clock a day ahead and (as root) another
-# user, gives the same zip byte for byte. Skipped where the compiler or
-# Wine is not installed.
+# Builds the source for Windows on the variant's processor (x86_64 or i686)
+# with its preset, runs every test under Wine, and makes its zip: the tests
+# skipped are exactly those that need what only Linux has, the zip holds the
+# program, its licences' texts and how to run it, both texts with CR LF line
+# ends, and a second build in another folder, under another umask, time
+# zone, a clock a day ahead and (as root) another user, gives the same zip
+# byte for byte. Skipped where the compiler or Wine is not installed.
 arch=$1
 needs "$arch-w64-mingw32-g++-posix" wine
 # Builds the copy TREE in its folder build, with the options after it, and

@@ -1,8 +1,7 @@
-# Runs the tests of the build for Windows x86 that Windows.Build.i686
-# made, with a wine on PATH that starts nothing and ends with
-# status 0, as Wine without its 32-bit part does: the test command must
-# fail, on the test that runs the program, rather than pass on the tests
-# that need no Wine.
+# Runs the tests of the build for Windows x86 that Windows.Build.i686 made,
+# with a wine on PATH that starts nothing and ends with status 0, as Wine
+# without its 32-bit part does: the test command must fail, on the test that
+# runs the program, rather than pass on the tests that need no Wine.
 windows=$build/tests/checks/Windows.Build.i686/first/build
 mkdir -p "$work/bin"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/wine"
