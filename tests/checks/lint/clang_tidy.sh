@@ -11,11 +11,14 @@ cmake -S . -B "$work/clang" -DCMAKE_CXX_COMPILER=clang++ \
   -DKARTOTEKA_LINK=runtime -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
 # Its verdict rests on the checker, its configuration, the files, their
 # compile commands and each one as the compiler sees it, preprocessed,
-# with this run's folders named alike.
+# with this run's folders named alike; and on the project's own sources
+# and headers as they are written, since a comment may say what it is not
+# to say (NOLINT), and the preprocessor drops comments.
 commands=$(compile_commands "$work/clang")
 key=clang-tidy-$({
   clang-tidy --version
   cat .clang-tidy "$work/files"
+  tracked_files '*.cpp' '*.hpp' '*.h' | xargs -d '\n' cat
   printf '%s\n' "$commands"
   while IFS= read -r command; do
     (cd "$work/clang" && eval "$command -E -o -") || exit 1
