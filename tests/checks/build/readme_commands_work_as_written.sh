@@ -5,8 +5,8 @@
 # install line, whose program is stripped and writes the nine lines, and
 # the removal line, which leaves none of the files; the cross .deb line,
 # the archives and the RPM; and the WebAssembly lines, whose module writes
-# the nine lines and whose page is served on 127.0.0.1 (in a network of
-# the check's own) until stopped.
+# the nine lines and whose page is served on 127.0.0.1 alone (in a network
+# of the check's own) until stopped.
 # Then git status shows nothing new in the checkout.
 needs_root "it serves the page in a network namespace of its own"
 needs ninja node python3 aarch64-linux-gnu-g++ qemu-aarch64 rpmbuild
@@ -51,9 +51,12 @@ unshare --net bash -c '
       >"$2/page.html" 2>/dev/null && break
     sleep 0.1
   done
+  ss -Hltn >"$2/listening"
   kill %1 && wait' page "$(readme_command page README.md)" "$work" ||
   fail "the page's server did not serve it: $(cat "$work/server.log")"
 grep -q '<title>kartoteka' "$work/page.html" || fail "the server did not serve the page"
+[ "$(awk '{ print $4 }' "$work/listening")" = 127.0.0.1:8000 ] ||
+  fail "the page's server listens elsewhere than on 127.0.0.1: $(cat "$work/listening")"
 changed=$(git status --porcelain)
 [ -z "$changed" ] || fail "the README's commands left these in the tree: $changed"
 echo "the README's commands work as written, and leave the tree as it was"
