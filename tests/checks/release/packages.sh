@@ -8,7 +8,6 @@
 # KARTOTEKA_TARGET; see begin_release_check), and the tarball's is linked as
 # a default build is, its copyright file naming what it holds. The other
 # release checks read what it made.
-packages=${packages:-$work}
 begin_release_check
 committed_copy "$top" "$tree" check
 # In the C locale, with LANG unset: the folder's letters must not need

@@ -75,9 +75,10 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 [ -s "$work/port" ] || fail "the page's server did not start"
-# From the folder of the packages it imports.
-cp "$source/tests/checks/helpers/page_in_chromium.mjs" "$npm/"
-HOME=$browser TMPDIR=$browser node "$npm/page_in_chromium.mjs" "http://127.0.0.1:$(cat "$work/port")" \
+# Beside the packages it imports, which Lint.NodePackages installed.
+ln -s "$npm/node_modules" "$work/node_modules"
+cp "$source/tests/checks/helpers/page_in_chromium.mjs" "$work/"
+HOME=$browser TMPDIR=$browser node "$work/page_in_chromium.mjs" "http://127.0.0.1:$(cat "$work/port")" \
   "$site" "$work/expected" "$work" "$browser/profile"
 stop
 wait
