@@ -3,20 +3,20 @@
 import js from "@eslint/js";
 import globals from "globals";
 
+// FILE, a script or a module, runs where its globals WHERE are.
+const script = (file, where) => ({
+  files: [file],
+  languageOptions: { sourceType: "script", globals: where },
+});
+const module = (file, where) => ({
+  files: [file],
+  languageOptions: { globals: where },
+});
+
 export default [
   js.configs.recommended,
-  {
-    files: ["packaging/web/page.js"],
-    languageOptions: { sourceType: "script", globals: globals.browser },
-  },
-  {
-    files: ["packaging/web/wasi.js"],
-    languageOptions: { sourceType: "script", globals: globals.worker },
-  },
-  { files: ["**/*.mjs"], languageOptions: { globals: globals.node } },
-  // What the page's driver hands the browser to run there.
-  {
-    files: ["tests/checks/helpers/page_in_chromium.mjs"],
-    languageOptions: { globals: globals.browser },
-  },
+  module("**/*.mjs", globals.node),
+  script("ports/wasi/web/page.js", globals.browser),
+  script("ports/wasi/web/wasi.js", globals.worker),
+  module("ports/wasi/checks/helpers/page_in_chromium.mjs", globals.browser), // and what it hands the browser
 ];

@@ -1,8 +1,8 @@
 # How the program is linked, KARTOTEKA_LINK (see the README): static, a
 # static PIE, where the toolchain can link one (configure says why not,
 # and links as runtime); runtime, libc shared; shared, everything shared.
-# A Windows program is linked static, so that it needs no DLL Windows lacks;
-# a WebAssembly module is linked one way only, with all it holds.
+# A port whose platform links one way only says how (KARTOTEKA_PORT_LINKED,
+# and its options in KARTOTEKA_PORT_LINK), with all the program holds.
 
 set(KARTOTEKA_LINK static CACHE STRING
                           "How kartoteka is linked: static, runtime or shared")
@@ -29,7 +29,7 @@ endforeach()
 string(SHA256 key "${key}")
 string(SUBSTRING "${key}" 0 16 key)
 set(kartoteka_verdict KARTOTEKA_STATIC_PIE_${key})
-if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
+if(KARTOTEKA_PORT_LINKED)
   set(KARTOTEKA_LINK_MODE static)
 elseif(KARTOTEKA_LINK STREQUAL "static"
        AND NOT DEFINED CACHE{${kartoteka_verdict}})
@@ -81,16 +81,14 @@ endif()
 
 # Builds TARGET as kartoteka is, in the mode in force: without exceptions,
 # so that none of the C++ run-time's support for them is linked in; with
-# RELRO (MIPS's linker leaves it out otherwise), which WebAssembly has no
-# use for; for Windows with no link time in the header, so that the bytes
-# are the same.
+# RELRO (MIPS's linker leaves it out otherwise); or as its port says.
 function(kartoteka_link target)
   target_compile_options(${target} PRIVATE -fno-exceptions)
-  if(WIN32)
-    target_link_options(${target} PRIVATE -static "LINKER:--no-insert-timestamp")
-  elseif(NOT CMAKE_SYSTEM_NAME STREQUAL "WASI")
-    target_link_options(${target} PRIVATE "LINKER:-z,relro")
+  if(KARTOTEKA_PORT_LINKED)
+    target_link_options(${target} PRIVATE ${KARTOTEKA_PORT_LINK})
+    return()
   endif()
+  target_link_options(${target} PRIVATE "LINKER:-z,relro")
   if(KARTOTEKA_LINK_MODE STREQUAL "static")
     target_link_options(${target} PRIVATE $CACHE{${kartoteka_verdict}})
   elseif(KARTOTEKA_LINK_MODE STREQUAL "runtime")

@@ -2,14 +2,9 @@
 # only: a parent project packages itself.
 
 # Debian's name for the architecture: the toolchain file's, or this
-# machine's; for Windows, windows- and the processor; for WASI, web, the
-# page that runs the module.
-set(architecture "")
-if(WIN32)
-  set(architecture "windows-${CMAKE_SYSTEM_PROCESSOR}")
-elseif(CMAKE_SYSTEM_NAME STREQUAL "WASI")
-  set(architecture web)
-elseif(DEFINED KARTOTEKA_DEBIAN_ARCH)
+# machine's; or a port's name for what its archive holds.
+set(architecture "${KARTOTEKA_PORT_ARCHITECTURE}")
+if(NOT architecture AND DEFINED KARTOTEKA_DEBIAN_ARCH)
   set(architecture "${KARTOTEKA_DEBIAN_ARCH}")
 endif()
 if(NOT architecture)
@@ -24,3 +19,8 @@ endif()
 set(KARTOTEKA_ARCHITECTURE
     "${architecture}"
     CACHE INTERNAL "Debian's name for the architecture built for")
+# The script of a port that makes its own archive in place of the
+# tarball of the installed tree (see packaging/archives.sh).
+set(KARTOTEKA_ARCHIVE
+    "${KARTOTEKA_PORT_ARCHIVE}"
+    CACHE INTERNAL "The port's script that makes the archive")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes, in the build folder BUILD (of CONFIG, in a multi-config build),
 # the source tarball and the installed tree, stripped: a tarball named for
-# its Debian architecture, or for Windows and the web page a zip. Each has
+# its Debian architecture, or what the script of the build's port makes of
+# it (KARTOTEKA_ARCHIVE in the build's cache), which this sources. Each has
 # a .sha256 beside it, and depends on its files and SOURCE_DATE_EPOCH
 # alone (the packager's, or the newest entry's of debian/changelog).
 #   archives.sh BUILD [CONFIG]
@@ -26,7 +27,7 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     exit 1
   }
   SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Timestamp)
-  # For the tools too: the strip of a Windows program dates its header.
+  # For the tools too: a strip may date what it writes.
   export SOURCE_DATE_EPOCH
 fi
 source_tarball=$build/$name.tar.gz
@@ -93,71 +94,39 @@ pack "$name" "$source_tarball"
 installed=$tree/installed
 cmake --install "$build" ${config:+--config "$config"} --strip \
   --prefix "$installed" >/dev/null
-case $arch in
-windows-* | web) ;;
-*)
+archive=$(cached KARTOTEKA_ARCHIVE)
+if [ -z "$archive" ]; then
   mv "$installed" "$tree/$name-Linux-$arch"
   pack "$name-Linux-$arch" "$binary_tarball"
   exit
-  ;;
-esac
+fi
 
-# Members in a fixed order, dated in UTC (zip keeps local times), without
-# Unix owners or times of their own.
-zip=$build/$name-$arch.zip
-folder=$tree/zip
-mkdir "$folder"
-docs=$installed/share/doc/kartoteka
-# kartoteka's licence stands at the top of LICENSE.txt, where the copyright
-# file, written for an install, names its own file; then what the program
-# holds, then their licences' texts.
+# What a port's script has, beside $installed, the installed tree, and
+# $tree, a folder of its own:
+
+# The texts FILE... one after the other, a blank line after each, with
+# kartoteka's licence at the top, where the copyright file, written for
+# an install, names its own file.
 licences() {
   for file in "$@"; do
     cat "$file"
     echo
   done | sed 's/in the file LICENSE\./at the top of this file./'
 }
-# The licences of what a Windows program holds of the MinGW-w64 run-time
-# and of libgcc, which ask to be passed on with it, copied from Debian's
-# packages of them.
-windows_licences() {
-  local mingw=/usr/share/doc/mingw-w64-common/copyright
-  local gcc=/usr/share/doc/gcc-mingw-w64-base/copyright
-  echo "The parts of other projects that kartoteka.exe holds, and their licences,"
-  echo "as Debian gives them in $mingw and $gcc:"
-  echo
-  awk -v RS= -v ORS='\n\n' '/\nLicense: (ZPL-2\.1|Lucent|David-Gay)\n/' "$mingw" |
-    sed 's/^ //; s/^\.$//'
-  echo "GCC's run-time library, libgcc, is under the GNU General Public License,"
-  echo "version 3 or later (https://www.gnu.org/licenses/gpl-3.0.html), with the"
-  echo "GCC Runtime Library Exception, version 3.1:"
-  echo
-  sed -n '/^GCC RUNTIME LIBRARY EXCEPTION$/,/^requirements of the license of GCC\.$/p' "$gcc"
+
+# Zips the MEMBERs of the folder FOLDER, in that order, as
+# BUILD/NAME-ARCH.zip, with its checksum beside it: dated in UTC (zip
+# keeps local times), without Unix owners or times of their own.
+#   pack_zip FOLDER MEMBER...
+pack_zip() {
+  local folder=$1 zip=$build/$name-$arch.zip
+  shift
+  touch -d "@$SOURCE_DATE_EPOCH" "$folder"/*
+  (cd "$folder" && TZ=UTC0 zip -X -9 -q "$tree/packed.zip" "$@")
+  mv "$tree/packed.zip" "$zip"
+  (cd "$build" && sha256sum "${zip##*/}" >"$zip.sha256")
+  echo "archives.sh: made $zip"
 }
-if [ "$arch" = web ]; then
-  # wasi-libc's licences as Debian gives them, and the texts its copyright
-  # file points to.
-  licences "$docs/LICENSE" "$docs/copyright" /usr/share/doc/wasi-libc/copyright \
-    /usr/share/common-licenses/{CC0-1.0,Apache-2.0} >"$folder/LICENSE.txt"
-  sed "s/@VERSION@/${name#kartoteka-}/" "$source/packaging/web/index.html" >"$folder/index.html"
-  cp "$source"/packaging/web/{page,wasi}.js "$installed/bin/kartoteka.wasm" "$folder/"
-  members=(index.html page.js kartoteka.wasm wasi.js LICENSE.txt)
-else
-  cp "$installed/bin/kartoteka.exe" "$folder/"
-  # Texts as Windows' own editors read them, with CR LF line ends.
-  windows_licences >"$tree/windows-licences.txt"
-  licences "$docs"/{LICENSE,copyright} "$tree/windows-licences.txt" | sed 's/$/\r/' \
-    >"$folder/LICENSE.txt"
-  processor="64-bit Windows (x86-64)"
-  [ "$arch" = windows-x86_64 ] || processor="32-bit Windows (x86)"
-  sed "s/@VERSION@/${name#kartoteka-}/; s/@PROCESSOR@/$processor/; s/\$/\r/" \
-    "$source/packaging/README.windows.txt" >"$folder/README.txt"
-  members=(kartoteka.exe LICENSE.txt README.txt)
-fi
-chmod 0644 "$folder"/*
-[ "$arch" = web ] || chmod 0755 "$folder/kartoteka.exe"
-touch -d "@$SOURCE_DATE_EPOCH" "$folder"/*
-(cd "$folder" && TZ=UTC0 zip -X -9 -q "$tree/packed.zip" "${members[@]}")
-mv "$tree/packed.zip" "$zip"
-(cd "$build" && sha256sum "${zip##*/}" >"$zip.sha256")
-echo "archives.sh: made $zip"
+
+# shellcheck disable=SC1090 # the port's, named in the cache
+source "$archive"

@@ -9,11 +9,11 @@
 #   "kartoteka: chyba zapisu: REASON" on standard error.
 # With FAILING (the test copy of the program, run the same way), standard
 # output is unbuffered and the limit falls in the last listing, so that
-# only the program's last look at the stream finds the failure. Wine
-# writes files of its own, which a limit above 0 lets it start and then
-# stops, so a Windows build gives no FAILING (an empty word). Where the
-# program has no signals (WASI, under Node, which ignores SIGXFSZ),
-# --no-signals says so: the limit then fails a write either way.
+# only the program's last look at the stream finds the failure. An
+# emulator that writes files of its own, which a limit above 0 lets it
+# start and then stops, gets no FAILING (an empty word). Where the
+# program has no signals (a runtime that ignores SIGXFSZ), --no-signals
+# says so: the limit then fails a write either way.
 #   file_size_limit.sh [--no-signals] REASON FAILING COMMAND...
 set -euo pipefail
 usage="usage: file_size_limit.sh [--no-signals] REASON FAILING COMMAND..."
@@ -47,7 +47,7 @@ run() {
     trap "$action" XFSZ
     exec prlimit --fsize="$limit" "$@" </dev/null 2>&1 >"$out"
   ) || status=$?
-  # A Windows program's line ends in CR LF.
+  # A line may end in CR LF, as the platform's do.
   err=${err%$'\r'}
 }
 expect_reason() {

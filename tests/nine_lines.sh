@@ -2,7 +2,7 @@
 # Runs COMMAND (the program, through the build's emulator where it has one)
 # with its output in a file, then through a pipe: each time it must end
 # with status 0, and write the nine lines the README shows first, with LF
-# line ends or, for a Windows program, CR LF. So a target whose programs
+# line ends or, where the platform's are, CR LF. So a target whose programs
 # do not start at all, or start and write nothing, fails here even if no
 # other test of it could run.
 #   nine_lines.sh README lf|crlf COMMAND...

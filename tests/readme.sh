@@ -19,9 +19,6 @@ apt_lines() {
 #   install    install it for oneself, stripped;
 #   uninstall  remove what that installed;
 #   ninja      build with Ninja;
-#   wasi       build the WebAssembly module and make the page's zip;
-#   node       run the module under Node;
-#   page       unpack the page and serve it;
 #   cross-deb  make the .deb for another architecture;
 #   archives   make the tarballs;
 #   rpm        make the RPM.
@@ -33,9 +30,6 @@ readme_command() {
   install) pattern='^cmake --install build --prefix ~/\.local --strip$' ;;
   uninstall) pattern='^xargs .* rm -f < build/install_manifest\.txt$' ;;
   ninja) pattern='cmake -B build-ninja -G Ninja[^`]*' ;;
-  wasi) pattern='^cmake --workflow --preset wasi && .*' ;;
-  node) pattern='^node .*wasi_run\.mjs .*' ;;
-  page) pattern='^unzip .*-web\.zip .*http\.server.*' ;;
   cross-deb) pattern='^dpkg-buildpackage -a arm64 -Pcross -us -uc -b' ;;
   archives) pattern='^bash packaging/archives\.sh build' ;;
   rpm) pattern='^rpmbuild -tb [^#]*[^ #]' ;;

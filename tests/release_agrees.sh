@@ -8,8 +8,8 @@
 # inherit "cross" are one a target; and each file that names the CMake
 # needed names the project's; the copyright holder is LICENSE's wherever
 # it is written, and so is the licence's text in debian/copyright; the
-# README's install lines ask for what the RPM's BuildRequires do; and each
-# Windows preset's processor is named where its build needs it. Exits 77
+# README's install lines ask for what the RPM's BuildRequires do; and what
+# each port's facts.sh holds its own files to. Exits 77
 # (skipped) where dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
 set -euo pipefail
 usage="usage: release_agrees.sh VERSION SOURCE"
@@ -58,9 +58,7 @@ for said in "debian/control: cmake (>= $minimum)" \
   "README.md:need CMake $presets." "HACKING.md:(CMake $presets or newer)" \
   "main.cpp:Copyright (c) $holder\\n" "tests/program_test.cpp:Copyright (c) $holder\\n" \
   "README.md:Copyright (c) $holder." "debian/copyright:Copyright: $holder" \
-  "packaging/copyright.in:kartoteka is Copyright (c) $holder," \
-  "packaging/kartoteka.rc.in:\"Copyright (c) $holder, MIT licence\"" \
-  "tests/windows_program.sh:Copyright (c) $holder"; do
+  "packaging/copyright.in:kartoteka is Copyright (c) $holder,"; do
   grep -qF -- "${said#*:}" "$source/${said%%:*}" ||
     differs "${said%%:*} does not say '${said#*:}'"
 done
@@ -76,16 +74,12 @@ rpm=$(sed -n 's/^BuildRequires: *\([^ ]*\).*/\1/p' "$source/packaging/kartoteka.
   sed 's/^gcc-c++$/g++/; s/^gtest-devel$/libgtest-dev/' | sort)
 [ "$debian" = "$rpm" ] || differs "the README's apt-get install lines name" \
   "${debian//$'\n'/ }; the RPM's BuildRequires, in Debian's names, ${rpm//$'\n'/ }"
-# The Windows processors are those of the windows-* presets, for which
-# the toolchain file, CI's packages and the README's install line each
-# name theirs.
-while read -r arch; do
-  compiler=g++-mingw-w64-${arch//_/-}-posix
-  for said in "cmake/toolchains/windows.cmake:$arch" ".ci/packages:$compiler" "README.md:$compiler"; do
-    grep -qw -- "${said#*:}" "$source/${said%%:*}" ||
-      differs "${said%%:*} does not name '${said#*:}', for the preset windows-$arch"
-  done
-done < <(sed -n 's/.*{"name": "windows-\([a-z0-9_]*\)".*/\1/p' "$source/CMakePresets.json")
+# Each port's own: its facts.sh, sourced here, holds its files to these
+# with differs.
+for facts in "$source"/ports/*/facts.sh; do
+  # shellcheck disable=SC1090 # each port's
+  [ ! -e "$facts" ] || source "$facts"
+done
 
 # The table's rows, as "target qemu rpm link-mode releases", from the
 # README (its words) and from the table (its values).

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the check NAME of the build BUILD. A check Group.Check[.Variant...]
-# is the file group/check.sh here, in lower case, each capital of Check
-# beginning a word, the words joined by underscores: Release.SourceDateEpoch
-# is release/source_date_epoch.sh. This sources it in strict mode, with
+# is the file group/check.sh here, or ports/group/checks/check.sh for the
+# group of a port, in lower case, each capital of Check beginning a word,
+# the words joined by underscores: Release.SourceDateEpoch is
+# release/source_date_epoch.sh. This sources it in strict mode, with
 # the library helpers/lib.sh and with:
 #   source  kartoteka's source tree, the one this file is in;
 #   build   BUILD, the build that registers the check;
@@ -19,7 +20,7 @@ shift 2
 source=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$source/tests/checks/helpers/lib.sh"
-check=$source/tests/checks/$(check_file "$name")
+check=$source/$(check_file "$name")
 [ -f "$check" ] || fail "there is no $check"
 work=$build/tests/checks/$name
 fresh_folder "$work"

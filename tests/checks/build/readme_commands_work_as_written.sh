@@ -38,25 +38,6 @@ ls ../kartoteka_*_arm64.deb
 readme archives
 readme rpm >"$work/rpm.log" 2>&1 || { cat "$work/rpm.log"; fail "the RPM line failed"; }
 ls "$HOME"/rpmbuild/RPMS/*/kartoteka-*.rpm
-readme wasi >/dev/null
-readme node | cmp - "$work/nine-lines"
-# The server until the page has been fetched from it, in a network of its
-# own, so that its port is free whatever else this machine serves.
-# shellcheck disable=SC2016 # the inner shell's
-unshare --net bash -c '
-  ip link set lo up
-  bash -c "$1" >"$2/server.log" 2>&1 &
-  for _ in $(seq 100); do
-    node -e "fetch(\"http://127.0.0.1:8000/\").then(r => r.text()).then(t => process.stdout.write(t))" \
-      >"$2/page.html" 2>/dev/null && break
-    sleep 0.1
-  done
-  ss -Hltn >"$2/listening"
-  kill %1 && wait' page "$(readme_command page README.md)" "$work" ||
-  fail "the page's server did not serve it: $(cat "$work/server.log")"
-grep -q '<title>kartoteka' "$work/page.html" || fail "the server did not serve the page"
-[ "$(awk '{ print $4 }' "$work/listening")" = 127.0.0.1:8000 ] ||
-  fail "the page's server listens elsewhere than on 127.0.0.1: $(cat "$work/listening")"
 changed=$(git status --porcelain)
 [ -z "$changed" ] || fail "the README's commands left these in the tree: $changed"
 echo "the README's commands work as written, and leave the tree as it was"

@@ -1,7 +1,7 @@
 # Every test this build registers carries a label, its group, so that
 # searching for a name finds what runs it: a check, a test that run.sh
 # runs, has its file where its name says (see check_file), and every file
-# in a group's folder is a check's; every other test CMake registers by
+# in a group's folder, a port's too, is a check's; every other test CMake registers by
 # name (not those GoogleTest's discovery adds from the suites' tables) has
 # its name written out in full in the source's files.
 # One line a test: its name, its kind (check, discovered or named) and its
@@ -23,13 +23,16 @@ unlabelled=$(awk '$3 == "-" { print $1 }' <<<"$tests")
 while read -r check; do
   file=$(check_file "$check")
   echo "$file" >>"$work/files"
-  [ -f "$source/tests/checks/$file" ] || {
-    echo "$check is registered, but its file tests/checks/$file is not there"
+  [ -f "$source/$file" ] || {
+    echo "$check is registered, but its file $file is not there"
     failed=1
   }
 done < <(awk '$2 == "check" { print $1 }' <<<"$tests")
-orphans=$(cd "$source/tests/checks" && find . -mindepth 2 -name '*.sh' -not -path './helpers/*' \
-  -printf '%P\n' | sort | comm -23 - <(sort -u "$work/files"))
+folders=(tests/checks)
+[ ! -d "$source/ports" ] || folders+=(ports)
+orphans=$(cd "$source" && find "${folders[@]}" -name '*.sh' \
+  \( -path 'tests/checks/*/*' -o -path 'ports/*/checks/*' \) -not -path '*/helpers/*' |
+  sort | comm -23 - <(sort -u "$work/files"))
 [ -z "$orphans" ] || {
   echo "no check is registered for ${orphans//$'\n'/ }"
   failed=1

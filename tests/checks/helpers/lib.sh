@@ -30,13 +30,17 @@ needs() {
   done
 }
 
-# The file of the check NAME, Group.Check[.Variant...], in tests/checks:
-# group/check.sh, in lower case, each capital of Check beginning a word
-# and the words joined by underscores.
+# The file of the check NAME, Group.Check[.Variant...], in the source tree
+# $source: check.sh in the group's folder, tests/checks/group, or for the
+# group of a port, ports/group/checks; in lower case, each capital of
+# Check beginning a word and the words joined by underscores.
 check_file() {
-  local group=${1%%.*} check=${1#*.}
+  local group=${1%%.*} check=${1#*.} folder
   check=$(sed -E 's/([A-Z])/_\1/g; s/^_//' <<<"${check%%.*}")
-  echo "${group,,}/${check,,}.sh"
+  group=${group,,}
+  folder=tests/checks/$group
+  [ ! -d "$source/ports/$group" ] || folder=ports/$group/checks
+  echo "$folder/${check,,}.sh"
 }
 
 # Forgets, in this shell, the compile cache CI keeps (see .ci/run): for the

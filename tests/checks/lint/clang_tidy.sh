@@ -1,11 +1,11 @@
 # clang-tidy finds nothing in any C++ source that a native build compiles
-# (the Windows one the MinGW-w64 compiler checks, its warnings errors in
-# the Windows presets), as .clang-tidy says, parsed with the compile
+# (a port's own its compiler checks, its warnings errors in the port's
+# presets), as .clang-tidy says, parsed with the compile
 # commands of a clang++ configuration; the count of the warnings it keeps
 # to itself ("N warnings generated.") is not something said. Its clean
 # verdict is kept for the same input.
 needs clang-tidy
-tracked_files '*.cpp' | { grep -v '_windows[.]cpp$' || true; } >"$work/files"
+tracked_files '*.cpp' | { grep -v '^ports/' || true; } >"$work/files"
 cd "$source"
 cmake -S . -B "$work/clang" -DCMAKE_CXX_COMPILER=clang++ \
   -DKARTOTEKA_LINK=runtime -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null

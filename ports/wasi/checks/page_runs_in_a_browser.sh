@@ -1,7 +1,7 @@
 # Makes the web page's zip of the build Build.Workflow.wasi made, checks
 # what it holds, and opens the page, served on 127.0.0.1, in Debian's
 # headless Chromium with a profile of its own, as a visitor does, through
-# helpers/page_in_chromium.mjs: at a desktop's and a phone's width, the
+# helpers/page_in_chromium.mjs here: at a desktop's and a phone's width, the
 # page runs the program, and again with each of its controls, showing what
 # the Linux program given writes, drawing the list, glossing the Czech
 # words, fitting the width, and with nothing serious or critical for
@@ -68,7 +68,7 @@ stop() {
   rm -rf "$browser"
 }
 trap stop EXIT
-node "$source/tests/checks/helpers/serve.mjs" "$site" >"$work/port" &
+node "$source/ports/wasi/checks/helpers/serve.mjs" "$site" >"$work/port" &
 server=$!
 for _ in $(seq 50); do
   [ -s "$work/port" ] && break
@@ -77,7 +77,7 @@ done
 [ -s "$work/port" ] || fail "the page's server did not start"
 # Beside the packages it imports, which Lint.NodePackages installed.
 ln -s "$npm/node_modules" "$work/node_modules"
-cp "$source/tests/checks/helpers/page_in_chromium.mjs" "$work/"
+cp "$source/ports/wasi/checks/helpers/page_in_chromium.mjs" "$work/"
 HOME=$browser TMPDIR=$browser node "$work/page_in_chromium.mjs" "http://127.0.0.1:$(cat "$work/port")" \
   "$site" "$work/expected" "$work" "$browser/profile"
 stop

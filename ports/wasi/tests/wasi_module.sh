@@ -23,6 +23,8 @@ others=$(grep -v '^wasi_snapshot_preview1\.' <<<"$imports" || true)
 stripped=$(mktemp)
 trap 'rm -f "$stripped"' EXIT
 "$strip" -o "$stripped" "$module"
+# A strip that wrote nothing, or no module, must not pass for a small one.
+wasm-objdump -h "$stripped" >/dev/null || fail "stripped by $strip, is not a module"
 size=$(stat -c %s "$stripped")
 [ "$size" -le 32768 ] || fail "is $size bytes stripped, over 32 KiB"
 echo "imports $(wc -l <<<"$imports") calls, all WASI's; $size bytes stripped"
