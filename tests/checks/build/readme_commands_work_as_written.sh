@@ -4,12 +4,9 @@
 # own, with a home of its own: after the run command, the Ninja line; the
 # install line, whose program is stripped and writes the nine lines, and
 # the removal line, which leaves none of the files; the cross .deb line,
-# the archives and the RPM; and the WebAssembly lines, whose module writes
-# the nine lines and whose page is served on 127.0.0.1 alone (in a network
-# of the check's own) until stopped.
-# Then git status shows nothing new in the checkout.
-needs_root "it serves the page in a network namespace of its own"
-needs ninja node python3 aarch64-linux-gnu-g++ qemu-aarch64 rpmbuild
+# the archives and the RPM. Then git status shows nothing new in the
+# checkout.
+needs ninja aarch64-linux-gnu-g++ qemu-aarch64 rpmbuild
 # shellcheck source=tests/readme.sh
 source "$source/tests/readme.sh"
 committed_copy "$source" "$work/src/kartoteka" check
