@@ -14,11 +14,24 @@ add_test(NAME Program.IsSelfContained
 # One Wine server for the whole run, which the tests that start a program
 # need (see wine_server.sh).
 if(KARTOTEKA_WINE_ENVIRONMENT)
-  # Its folder for temporary files is there before the first start, which
-  # lists the tests, and so is the folder the prefix is made in.
+  # The folder the prefix is made in is there before the first start,
+  # which lists the tests. Debian's Wine, where /run/user/UID is missing,
+  # keeps the server's socket in /tmp/NAME, NAME read from the prefix's
+  # file wineserver (which it writes, with a new folder, when it is not
+  # there): NAME here leads from /tmp back up to the folder beside the
+  # prefix, so that nothing of Wine's lands in /tmp.
   foreach(assignment IN LISTS KARTOTEKA_WINE_ENVIRONMENT)
-    if(assignment MATCHES "^TMPDIR=(.*)$")
-      file(MAKE_DIRECTORY "${CMAKE_MATCH_1}")
+    if(assignment MATCHES "^WINEPREFIX=(.*)/([^/]+)$")
+      set(wine_folder "${CMAKE_MATCH_1}")
+      set(prefix "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+      file(MAKE_DIRECTORY "${prefix}")
+      file(REAL_PATH /tmp slash_tmp)
+      file(REAL_PATH "${wine_folder}" wine_folder)
+      file(RELATIVE_PATH server_folder "${slash_tmp}" "${wine_folder}/server")
+      file(REMOVE "${prefix}/wineserver")
+      file(WRITE "${prefix}/wineserver" "${server_folder}")
+      # Wine takes the file as its own only so, and otherwise writes anew.
+      file(CHMOD "${prefix}/wineserver" PERMISSIONS OWNER_READ)
     endif()
   endforeach()
   # Wine.Server.start and Wine.Server.stop.

@@ -16,11 +16,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-# Wine's prefix, and its temporary files (the server's socket among them),
-# in the build folder, and nothing of Wine's own on standard error.
-set(KARTOTEKA_WINE_ENVIRONMENT
-    "WINEPREFIX=${CMAKE_BINARY_DIR}/wine/prefix"
-    "TMPDIR=${CMAKE_BINARY_DIR}/wine/tmp" WINEDEBUG=-all)
+# Wine's prefix in the build folder (the server's socket beside it: see
+# tests.cmake), and nothing of Wine's own on standard error. TMPDIR is
+# unset: where /run/user/UID is missing, Debian 13's Wine (10.0~repack-6)
+# frees the string getenv("TMPDIR") gives, and every Wine process,
+# wineserver too, aborts with "free(): invalid pointer".
+set(KARTOTEKA_WINE_ENVIRONMENT -u TMPDIR "WINEPREFIX=${CMAKE_BINARY_DIR}/wine/prefix"
+                               WINEDEBUG=-all)
 # A 64-bit program runs under Wine's 64-bit loader itself: Debian's wine
 # command starts it from the 32-bit one, which ends with status 0 when
 # the program is killed, and so would pass a crash off as a success.

@@ -4,14 +4,14 @@
 # none of them holding any test's output: a server that a test's program
 # starts itself holds that output open for seconds after the program has
 # ended, and CTest waits for it. Run in the environment the build's
-# emulator gives Wine (its prefix, and a TMPDIR of its own, where the
-# server keeps its socket).
+# emulator gives Wine (its prefix, beside which the server keeps its
+# socket).
 #   wine_server.sh start|stop
 set -euo pipefail
 : "${WINEPREFIX:?wine_server.sh runs in the environment of the build emulator}"
 # Whether the server was started here, and so is ended here: one that
 # was running already (a user's) is left as it is.
-ours=$TMPDIR/kartoteka-started-the-wine-server
+ours=${WINEPREFIX%/*}/kartoteka-started-the-wine-server
 case ${1:?usage: wine_server.sh start|stop} in
 start)
   rm -f "$ours"
