@@ -14,6 +14,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+command -v valgrind >/dev/null || {
+  echo "startup_ratio: valgrind is not installed (Debian's valgrind)" >&2
+  exit 1
+}
 cc=${CC:-cc}
 "$cc" -O2 -o "$work/floor" "$here/floor.c"
 # Only reported, so a toolchain without static PIEs still gets the check.

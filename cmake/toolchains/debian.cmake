@@ -20,9 +20,15 @@ endif()
 list(GET row 1 qemu)
 list(GET row 2 KARTOTEKA_RPM_ARCHITECTURE)
 list(GET row 3 KARTOTEKA_EXPECTED_LINK_MODE)
+find_program(KARTOTEKA_DPKG_ARCHITECTURE dpkg-architecture)
+if(NOT KARTOTEKA_DPKG_ARCHITECTURE)
+  message(FATAL_ERROR "kartoteka: dpkg-architecture (Debian's dpkg-dev) is "
+                      "not installed; it names the cross compiler and the "
+                      "folders of ${KARTOTEKA_DEBIAN_ARCH}")
+endif()
 foreach(variable IN ITEMS GNU_TYPE GNU_CPU)
   execute_process(
-    COMMAND dpkg-architecture -a "${KARTOTEKA_DEBIAN_ARCH}"
+    COMMAND "${KARTOTEKA_DPKG_ARCHITECTURE}" -a "${KARTOTEKA_DEBIAN_ARCH}"
             -qDEB_HOST_${variable}
     OUTPUT_VARIABLE ${variable}
     OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET COMMAND_ERROR_IS_FATAL ANY)
