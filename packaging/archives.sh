@@ -74,8 +74,7 @@ else
         [ ! -e "$path" ] || echo "./$path"
       done
     done
-    find . -mindepth 1 -maxdepth 1 \( -name '*.deb' -o -name '*.rpm' -o \
-      -name '*.tar.gz' -o -name '*.sha256' \) -printf '%p\n'
+    find . -mindepth 1 -maxdepth 1 -name 'kartoteka[-_]*.*' -printf '%p\n'
   } | sort -u)
   excluded=() named=()
   while read -r path; do

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Makes every package of the clone in the current folder into
 # build/packages/, as packagers do: the .deb with dpkg-buildpackage, the
-# RPM with rpmbuild from the source tarball, and the archives from a
-# default build of its own, whose program is self-contained. With TARGET,
-# a Debian architecture of cmake/DebianTargets.cmake, each is made for it,
-# its tests run once, in the .deb's build.
+# archives from a default build of its own, whose program is
+# self-contained, and each port's package, as its package.sh makes it
+# (ports/PORT/package.sh: make_package), from what these made. With
+# TARGET, a Debian architecture of cmake/DebianTargets.cmake, each is made
+# for it, its tests run once, in the .deb's build.
 #   make_packages.sh [TARGET]
 set -euo pipefail
 target=${1:-}
@@ -19,29 +20,19 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export TMPDIR=$tmp
 
-value() {
-  cmake -D "KARTOTEKA_DEBIAN_ARCH=$target" -D "NAME=$1" \
-    -P packaging/toolchain_value.cmake
-}
+# shellcheck disable=SC2034 # read by the ports' make_package
 version=$(dpkg-parsechangelog -S Version)
 nocheck=false
 [[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || nocheck=true
 deb=(-us -uc -b -jauto)
 portable=()
-rpm=(--nodeps --define "_topdir $tmp/rpmbuild" --define "_tmppath $tmp")
-rpm_arch=$(uname -m)
 if [ -n "$target" ]; then
   deb+=(-a "$target" -Pcross)
   portable=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian.cmake
     -DKARTOTEKA_DEBIAN_ARCH="$target")
-  rpm_arch=$(value KARTOTEKA_RPM_ARCHITECTURE)
-  rpm+=(--target "$rpm_arch" --define "kartoteka_debian_arch $target")
   nocheck=true
 fi
-if [ "$nocheck" = true ]; then
-  portable+=(-DKARTOTEKA_BUILD_TESTS=OFF)
-  rpm+=(--without check)
-fi
+[ "$nocheck" != true ] || portable+=(-DKARTOTEKA_BUILD_TESTS=OFF)
 
 # dpkg-buildpackage writes its files beside the tree.
 dpkg-buildpackage "${deb[@]}"
@@ -62,10 +53,10 @@ mv ../kartoteka_* ../kartoteka-dbgsym_* "$out/"
   bash packaging/archives.sh "$tmp/portable"
 )
 mv "$tmp/portable"/kartoteka-*.tar.gz* "$out/"
-# From a copy in the temporary folder: rpm's own steps do not quote the
-# tarball's folder, which may hold a blank.
-if [ "$rpm_arch" != - ]; then
-  cp "$out/kartoteka-$version.tar.gz" "$tmp/"
-  rpmbuild -tb "${rpm[@]}" "$tmp/kartoteka-$version.tar.gz"
-  mv "$tmp"/rpmbuild/RPMS/*/kartoteka-*.rpm "$out/"
-fi
+for declared in ports/*/package.sh; do
+  [ ! -e "$declared" ] || (
+    # shellcheck disable=SC1090 # each port's
+    source "$declared"
+    make_package
+  )
+done

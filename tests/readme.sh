@@ -20,8 +20,7 @@ apt_lines() {
 #   uninstall  remove what that installed;
 #   ninja      build with Ninja;
 #   cross-deb  make the .deb for another architecture;
-#   archives   make the tarballs;
-#   rpm        make the RPM.
+#   archives   make the tarballs.
 readme_command() {
   local pattern
   case $1 in
@@ -32,7 +31,6 @@ readme_command() {
   ninja) pattern='cmake -B build-ninja -G Ninja[^`]*' ;;
   cross-deb) pattern='^dpkg-buildpackage -a arm64 -Pcross -us -uc -b' ;;
   archives) pattern='^bash packaging/archives\.sh build' ;;
-  rpm) pattern='^rpmbuild -tb [^#]*[^ #]' ;;
   *) return 1 ;;
   esac
   grep -m1 -oE "$pattern" "$2"

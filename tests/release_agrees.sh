@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# The newest changelog entry is the release: the project's version, the
-# RPM's in packaging/kartoteka.spec and every file name with a version in
-# the README must be its version, and the manual page's date its date.
-# The README's table of targets says what cmake/DebianTargets.cmake does
-# of each: its emulator, its RPM, the Debian releases it belongs to and
-# whether a default build is a static PIE there, and the presets that
-# inherit "cross" are one a target; and each file that names the CMake
-# needed names the project's; the copyright holder is LICENSE's wherever
-# it is written, and so is the licence's text in debian/copyright; the
-# README's install lines ask for what the RPM's BuildRequires do; and what
-# each port's facts.sh holds its own files to. Exits 77
-# (skipped) where dpkg-parsechangelog (Debian's dpkg-dev) is not installed.
+# The newest changelog entry is the release: the project's version and
+# every file name with a version in the README must be its version, and
+# the manual page's date its date. The README's table of targets says
+# what cmake/DebianTargets.cmake does of each: its emulator, the Debian
+# releases it belongs to and whether a default build is a static PIE
+# there, and the presets that inherit "cross" are one a target; and each
+# file that names the CMake needed names the project's; the copyright
+# holder is LICENSE's wherever it is written, and so is the licence's
+# text in debian/copyright; and what each port's facts.sh holds its own
+# files to. Exits 77 (skipped) where dpkg-parsechangelog (Debian's
+# dpkg-dev) is not installed.
 set -euo pipefail
 usage="usage: release_agrees.sh VERSION SOURCE"
 version=${1:?$usage}
@@ -30,8 +29,6 @@ changelog=$source/debian/changelog
 newest=$(dpkg-parsechangelog -l "$changelog" -S Version)
 [ "$newest" = "$version" ] ||
   differs "the project is $version, the newest changelog entry $newest"
-specified=$(sed -n 's/^Version: *//p' "$source/packaging/kartoteka.spec")
-[ "$specified" = "$version" ] || differs "the project is $version, the RPM spec $specified"
 named=$(grep -Eo 'kartoteka[-_][0-9]+[.][0-9]+[.][0-9]+' "$source/README.md" | sort -u)
 [ -n "$named" ] || differs "the README names no file with a version"
 while read -r name; do
@@ -52,7 +49,6 @@ presets=$(sed -n 's/.*"cmakeMinimumRequired": {"major": \([0-9]*\), "minor": \([
 holder=$(sed -n 's/^Copyright (c) //p' "$source/LICENSE")
 [ -n "$holder" ] || differs "LICENSE has no line 'Copyright (c) YEAR HOLDER'"
 for said in "debian/control: cmake (>= $minimum)" \
-  "packaging/kartoteka.spec:BuildRequires:  cmake >= $minimum" \
   "tests/as_subproject/CMakeLists.txt:cmake_minimum_required(VERSION $minimum)" \
   "README.md:CMake $minimum or newer for the commands below" \
   "README.md:need CMake $presets." "HACKING.md:(CMake $presets or newer)" \
@@ -67,38 +63,22 @@ expat=$(sed -n '/^License: Expat$/,/^$/p' "$source/debian/copyright" |
   sed '/^License: Expat$/d; /^$/d; s/^ //; s/^[.]$//')
 [ "$expat" = "$(sed -n '/^Permission/,$p' "$source/LICENSE")" ] ||
   differs "debian/copyright's Expat licence is not the text of LICENSE"
-# What the README installs on Debian to build and test is what the RPM's
-# BuildRequires ask for, in each distribution's names.
-debian=$(apt_lines "$source/README.md" | sed -n 's/^apt-get install //p' | tr ' ' '\n' | sort)
-rpm=$(sed -n 's/^BuildRequires: *\([^ ]*\).*/\1/p' "$source/packaging/kartoteka.spec" |
-  sed 's/^gcc-c++$/g++/; s/^gtest-devel$/libgtest-dev/' | sort)
-[ "$debian" = "$rpm" ] || differs "the README's apt-get install lines name" \
-  "${debian//$'\n'/ }; the RPM's BuildRequires, in Debian's names, ${rpm//$'\n'/ }"
-# Each port's own: its facts.sh, sourced here, holds its files to these
-# with differs.
-for facts in "$source"/ports/*/facts.sh; do
-  # shellcheck disable=SC1090 # each port's
-  [ ! -e "$facts" ] || source "$facts"
-done
-
-# The table's rows, as "target qemu rpm link-mode releases", from the
+# The table's rows, as "target qemu link-mode releases", from the
 # README (its words) and from the table (its values).
 in_readme() {
   # shellcheck disable=SC2016 # the backquotes are the README's own
-  sed -n 's/^| `\([a-z0-9]*\)` | \([^|]*\) | `qemu-\([a-z0-9]*\)` | \([^|]*\) | \([0-9, ]*\) |$/\1|\3|\4|\2|\5/p' \
-    "$source/README.md" | while IFS='|' read -r target qemu rpm link releases; do
-    rpm=${rpm//\`/}
-    [ "$rpm" != none ] || rpm=-
+  sed -n 's/^| `\([a-z0-9]*\)` | \([^|]*\) | `qemu-\([a-z0-9]*\)` | \([0-9, ]*\) |$/\1|\3|\2|\4/p' \
+    "$source/README.md" | while IFS='|' read -r target qemu link releases; do
     case $link in
     "static PIE with packed relocations"*) link=static-packed ;;
     "static PIE"*) link=static ;;
     "\`runtime\`"*) link=runtime ;;
     esac
-    echo "$target $qemu $rpm $link ${releases// /}"
+    echo "$target $qemu $link ${releases// /}"
   done
 }
 in_table() {
-  sed -n 's/^ *"\([a-z0-9]*\) *\([a-z0-9]*\) *\([a-z0-9_-]*\) *\([a-z-]*\) *\([0-9,]*\)")\{0,1\}$/\1 \2 \3 \4 \5/p' \
+  sed -n 's/^ *"\([a-z0-9]*\) *\([a-z0-9]*\) *\([a-z-]*\) *\([0-9,]*\)")\{0,1\}$/\1 \2 \3 \4/p' \
     "$source/cmake/DebianTargets.cmake"
 }
 # The targets with a preset of their own, which inherits "cross".
@@ -113,4 +93,10 @@ table_rows=$(in_table)
   diff -u <(echo "$table_rows") <(echo "$readme_rows") || true
   differs "the README's table of targets (+) says otherwise than cmake/DebianTargets.cmake (-)"
 }
+# Each port's own: its facts.sh, sourced here, holds its files to these
+# with differs.
+for facts in "$source"/ports/*/facts.sh; do
+  # shellcheck disable=SC1090 # each port's
+  [ ! -e "$facts" ] || source "$facts"
+done
 exit "$failed"

@@ -3,10 +3,9 @@
 # in the order a reader meets them, in a checkout of the source of its
 # own, with a home of its own: after the run command, the Ninja line; the
 # install line, whose program is stripped and writes the nine lines, and
-# the removal line, which leaves none of the files; the cross .deb line,
-# the archives and the RPM. Then git status shows nothing new in the
-# checkout.
-needs ninja aarch64-linux-gnu-g++ qemu-aarch64 rpmbuild
+# the removal line, which leaves none of the files; the cross .deb line
+# and the archives. Then git status shows nothing new in the checkout.
+needs ninja aarch64-linux-gnu-g++ qemu-aarch64
 # shellcheck source=tests/readme.sh
 source "$source/tests/readme.sh"
 committed_copy "$source" "$work/src/kartoteka" check
@@ -33,8 +32,6 @@ left=$(find "$HOME" -type f)
 readme cross-deb >"$work/cross-deb.log" 2>&1 || { cat "$work/cross-deb.log"; fail "the cross .deb line failed"; }
 ls ../kartoteka_*_arm64.deb
 readme archives
-readme rpm >"$work/rpm.log" 2>&1 || { cat "$work/rpm.log"; fail "the RPM line failed"; }
-ls "$HOME"/rpmbuild/RPMS/*/kartoteka-*.rpm
 changed=$(git status --porcelain)
 [ -z "$changed" ] || fail "the README's commands left these in the tree: $changed"
 echo "the README's commands work as written, and leave the tree as it was"

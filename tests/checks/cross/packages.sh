@@ -1,8 +1,9 @@
 # Makes every package of the source for the Debian architecture of the
 # variant, a target of cmake/DebianTargets.cmake, into its own folder with
-# release/packages.sh (dpkg-buildpackage -a, rpmbuild --target and the
-# archives of a default build for the target, the tests run under the
-# emulator), then checks them as the release checks check this machine's.
+# release/packages.sh (dpkg-buildpackage -a, the archives of a default
+# build for the target and each port's package, the tests run under the
+# emulator), then checks them as the release checks check this machine's,
+# and as each port's checks that its package.sh names do.
 # Then a plain build of the program alone with the target's preset, with
 # no packager's flags: linked as the table says, with the hardening the
 # project's own flags give, RELRO (see tests/link_mode.sh), and writing
@@ -10,14 +11,18 @@
 # not installed.
 target=$1
 needs "$(table_value "$source" "$target" CMAKE_CXX_COMPILER)"
-rpm_arch=$(table_value "$source" "$target" KARTOTEKA_RPM_ARCHITECTURE)
 export KARTOTEKA_TARGET=$target
 # shellcheck disable=SC2034 # read by the release checks
 packages=$work
-for check in packages debian_package link_fields rpm_fields; do
-  [ "$check" != rpm_fields ] || [ "$rpm_arch" != - ] || continue
+checks=("$source"/tests/checks/release/{packages,debian_package,link_fields}.sh)
+for declared in "$source"/ports/*/package.sh; do
+  [ -e "$declared" ] || continue
+  [ -z "$(port_package "$declared" package_files "$target" -)" ] ||
+    mapfile -t -O "${#checks[@]}" checks < <(port_package "$declared" package_checks)
+done
+for check in "${checks[@]}"; do
   # shellcheck disable=SC1090 # a release check, on this target's packages
-  (source "$source/tests/checks/release/$check.sh")
+  (source "$check")
 done
 env -u CXXFLAGS -u LDFLAGS -u CPPFLAGS cmake -S "$source" --preset "$target" \
   -B "$work/plain" -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null

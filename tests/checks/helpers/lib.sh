@@ -129,10 +129,13 @@ table_value() {
     -P "$1/packaging/toolchain_value.cmake"
 }
 
-# The files of the RPM RPM, extracted into FOLDER.
-rpm_extract() {
-  mkdir -p "$2"
-  rpm2cpio "$1" | (cd "$2" && cpio -id --quiet)
+# Every path read from standard input, as the package manager TOOL lists
+# the package's files, is there under ROOT.
+all_installed() {
+  local root=$1 tool=$2 path
+  while read -r path; do
+    [ -e "$root$path" ] || fail "$tool lists $path, which is not installed"
+  done
 }
 
 # The program of the .deb DEB, extracted into FOLDER; its path.
@@ -156,13 +159,14 @@ newest_glibc() {
 # sets what the packages are:
 #   tree       the checkout they were made from (see release/packages.sh);
 #   version, epoch   the release, from debian/changelog, and its date;
-#   arch, rpm_arch   their Debian and RPM architectures (rpm's "-" for
-#              none): this machine's, or with KARTOTEKA_TARGET set to a
-#              Debian target, that one's, whose programs run through
-#              the emulator its toolchain file names, $emulator;
-#   deb, rpm_package, tarball, source_tarball   their files;
+#   arch       their Debian architecture: this machine's, or with
+#              KARTOTEKA_TARGET set to a Debian target, that one's, whose
+#              programs run through the emulator its toolchain file
+#              names, $emulator;
+#   deb, tarball, source_tarball   their files;
 #   $work/nine-lines   what each one's program must write;
-# and it defines what tests/readme.sh does.
+# and it defines what tests/readme.sh does. port_packages lists the
+# packages the ports make.
 begin_release_check() {
   packages=${packages:-$build/tests/checks/Release.Packages}
   cd "$(dirname "${BASH_SOURCE[0]}")/../../.." || exit
@@ -179,18 +183,37 @@ begin_release_check() {
   epoch=$(dpkg-parsechangelog -l debian/changelog -S Timestamp)
   if [ -n "${KARTOTEKA_TARGET:-}" ]; then
     arch=$KARTOTEKA_TARGET
-    rpm_arch=$(table_value . "$arch" KARTOTEKA_RPM_ARCHITECTURE)
     read -ra emulator <<<"$(table_value . "$arch" CMAKE_CROSSCOMPILING_EMULATOR)"
   else
     arch=$(dpkg --print-architecture)
-    rpm_arch=$(uname -m)
     emulator=()
   fi
   deb=$packages/kartoteka_${version}_$arch.deb
-  rpm_package=$packages/kartoteka-$version-1.$rpm_arch.rpm
   tarball=$packages/kartoteka-$version-Linux-$arch.tar.gz
   source_tarball=$packages/kartoteka-$version.tar.gz
   nine_lines README.md >"$work/nine-lines"
+}
+
+# The packages of the release check that the ports make for $arch, as
+# each port's package.sh declares them, one a line: the port's package.sh,
+# then the file in $packages.
+port_packages() {
+  local declared file
+  for declared in "$top"/ports/*/package.sh; do
+    [ -e "$declared" ] || continue
+    # shellcheck disable=SC1090 # each port's
+    (source "$declared" && package_files "$arch" "$version") | while read -r file; do
+      echo "$declared $packages/$file"
+    done
+  done
+}
+
+# Runs the function FUNCTION of the port's package.sh DECLARED, with its
+# ARGUMENTs, in a shell of its own.
+#   port_package DECLARED FUNCTION [ARGUMENT...]
+port_package() {
+  # shellcheck disable=SC1090 # each port's
+  (source "$1" && "${@:2}")
 }
 
 # The tarball of a clean root that mmdebstrap makes, from its default

@@ -2,8 +2,8 @@
 # see cross/packages.sh), from a copy of the source tree as it is (committed
 # in a checkout of its own, so that the source tarball is git's, in a folder
 # with letters outside ASCII, in the C locale), with make_packages.sh, as
-# packagers do, the tests run: the .deb, the RPM, the source tarball and the
-# tarball of the installed tree. Their checksums hold, each one's program
+# packagers do, the tests run: the .deb, the source tarball, the tarball of
+# the installed tree, and each port's package. Their checksums hold, each one's program
 # writes the nine lines (through the target's emulator, for
 # KARTOTEKA_TARGET; see begin_release_check), and the tarball's is linked as
 # a default build is, its copyright file naming what it holds. The other
@@ -16,11 +16,15 @@ committed_copy "$top" "$tree" check
   bash packaging/make_packages.sh ${KARTOTEKA_TARGET:+"$KARTOTEKA_TARGET"}) 2>&1 |
   tee "$work/make.log"
 mv "$tree"/build/packages/kartoteka[-_]* "$packages/"
-# Every test ran, none skipped: here in the .deb's, the tarball's and the
-# RPM's builds; for a target, once, in the .deb's.
+# Every test ran, none skipped: in the .deb's and the tarball's builds, and
+# in each port package's that runs them; for a target, in the .deb's.
+port_packages >"$work/port-packages"
 ran=$(grep -cE '^[0-9]+% tests passed, 0 tests failed out of [1-9]' "$work/make.log" || true)
-runs=3
+runs=2
 [ -z "${KARTOTEKA_TARGET:-}" ] || runs=1
+while read -r declared _; do
+  ! port_package "$declared" package_runs_tests "${KARTOTEKA_TARGET:-}" || runs=$((runs + 1))
+done <"$work/port-packages"
 [ "$ran" -eq "$runs" ] || fail "tests ran in $ran of the packages' builds, not in $runs"
 skipped=$(skipped_in "$work/make.log")
 [ -z "$skipped" ] || fail "the packages' builds skipped tests: $skipped"
@@ -29,10 +33,9 @@ skipped=$(skipped_in "$work/make.log")
 run() { "${emulator[@]}" "$1" | cmp - "$work/nine-lines"; }
 program=$(deb_program "$deb" "$work/deb")
 run "$program"
-if [ "$rpm_arch" != - ]; then
-  rpm_extract "$rpm_package" "$work/rpm"
-  run "$work/rpm/usr/bin/kartoteka"
-fi
+while read -r declared package; do
+  run "$(port_package "$declared" package_program "$package" "$work/${package##*/}.d")"
+done <"$work/port-packages"
 tar -xzf "$tarball" -C "$work"
 run "$work/kartoteka-$version-Linux-$arch/bin/kartoteka"
 echo "every package's program writes the nine lines"

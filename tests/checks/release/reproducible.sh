@@ -20,7 +20,10 @@ export DEB_BUILD_OPTIONS=nocheck
 # .ci/run) may name its sources otherwise than an uncached one does.
 forget_compile_cache
 files=("kartoteka_${version}_$arch.deb" "kartoteka-dbgsym_${version}_$arch.deb"
-  "${rpm_package##*/}" "${tarball##*/}" "${source_tarball##*/}")
+  "${tarball##*/}" "${source_tarball##*/}")
+while read -r _ package; do
+  files+=("${package##*/}")
+done < <(port_packages)
 
 # The conditions two builds noted, FIRST and SECOND, side by side; each of
 # the conditions named after them must differ, or the check proves less

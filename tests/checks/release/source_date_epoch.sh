@@ -1,5 +1,5 @@
 # A packager's SOURCE_DATE_EPOCH, a day after the release's, dates every
-# member of every package, and the RPM's build: the packages are made again
+# member of every package, and the build of each port's: the packages are made again
 # with it, without their tests, in a clone of the tree the packages of
 # Release.Packages were made from, and read as Release.Members reads those.
 begin_release_check

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# packaging/rpm_changelog.awk, given AWK, turns a Debian changelog of two
+# rpm_changelog.awk, given AWK, turns a Debian changelog of two
 # entries, with items of one line and of two, into
 # the RPM entries written out below.
 set -euo pipefail

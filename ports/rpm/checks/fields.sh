@@ -1,12 +1,15 @@
 # The RPM of Release.Packages says of itself what the .deb does, as rpm's
 # fields have it, and what the changelog does: rpmlint finds nothing but
-# what packaging/rpmlint.toml filters out; the summary, description,
+# what rpmlint.toml here filters out; the summary, description,
 # homepage, packager and version are the .deb's; the changelog is
 # debian/changelog's entries, converted; LICENSE is marked as its licence;
 # it is not relocatable; and it owns its own files and folders, and no
 # folder of the system's.
 begin_release_check
-rpmlint --config packaging/rpmlint.toml "$rpm_package" 2>&1 | tee "$work/rpmlint"
+# shellcheck source=ports/rpm/package.sh
+source ports/rpm/package.sh
+rpm_of_release
+rpmlint --config ports/rpm/rpmlint.toml "$rpm_package" 2>&1 | tee "$work/rpmlint"
 grep -q ' 0 errors, 0 warnings' "$work/rpmlint" ||
   fail "rpmlint has errors or warnings for $rpm_package"
 # Such as the spelling check, without its dictionary.
@@ -27,8 +30,8 @@ field_is URL "$(dpkg-deb --field "$deb" Homepage)"
 field_is Packager "$(dpkg-deb --field "$deb" Maintainer)"
 field_is Version "$(dpkg-deb --field "$deb" Version)"
 # The changelog's entries, as the conversion that tests/rpm_changelog.sh
-# tests writes them.
-diff -u <(awk -f packaging/rpm_changelog.awk debian/changelog) \
+# here tests writes them.
+diff -u <(awk -f ports/rpm/rpm_changelog.awk debian/changelog) \
   <(rpm -qp --changelog "$rpm_package") ||
   fail "the RPM's changelog is not debian/changelog's"
 [[ $(rpm -qpL "$rpm_package") == */LICENSE ]] ||
