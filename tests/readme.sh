@@ -2,8 +2,12 @@
 # What the tests read of the README: sourcing this file defines the steps
 # and does nothing else.
 
+# The lines of the README README's block N (of those between ``` lines).
+#   readme_block README N
+readme_block() { awk -v block="$2" '/^```/ { n++; next } n == 2 * block - 1' "$1"; }
+
 # The nine lines, as the README README shows them first.
-nine_lines() { awk '/^```$/ { n++; next } n == 1' "$1"; }
+nine_lines() { readme_block "$1" 1; }
 
 # The apt-get lines of the README README's first section, Build, run and
 # test, as they stand, less their comments: what Debian needs to build
