@@ -6,8 +6,10 @@
 # with the tests and the checks (kartoteka_ports_at).
 set(KARTOTEKA_PORTS "")
 
-# The program's sources beside main.cpp.
+# The program's sources beside main.cpp, and the options that it alone,
+# not the test copies of it, is linked with.
 set(KARTOTEKA_PORT_SOURCES "")
+set(KARTOTEKA_PORT_PROGRAM_LINK "")
 # How the program is linked where the platform links it one way only: in
 # words, for the copyright file, with the names of the parts it holds
 # (kartoteka_holds_NAME tells each) and the link options.

@@ -42,7 +42,7 @@ std::string as_written(std::string text) {
 
 struct RunCase {
   // cppcheck-suppress unusedStructMember ; read by CaseName, a template
-  const char *name;
+  std::string name;
   std::vector<std::string> args;
   std::vector<std::string> env;
 };
@@ -71,6 +71,45 @@ const RunCase run_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, ProgramRun, testing::ValuesIn(run_cases),
                          CaseName());
+
+// Arguments that only look like an option: each is ignored as any other,
+// here and on Windows, where the command line is UTF-16 and a conversion to
+// the ANSI code page by best fit, as the C run-time makes main's arguments,
+// would turn each into the option it resembles, under the code page that
+// the environment's locale gives. The literals are UTF-8, the compilers'
+// execution character set.
+std::vector<RunCase> lookalike_cases() {
+  struct Lookalike {
+    const char *name;
+    const char *argument;
+  };
+  struct Locale {
+    const char *name;
+    std::vector<std::string> env;
+  };
+  const Lookalike lookalikes[] = {
+      {"FullwidthHyphenMinuses", "\uFF0D\uFF0Dhelp"},
+      {"Hyphens", "\u2010\u2010help"},
+      {"MinusSigns", "\u2212\u2212help"},
+      {"FullwidthH", "--\uFF48elp"},
+      {"FullwidthV", "--\uFF56ersion"},
+      {"LWithStroke", "--he\u0142p"},
+      {"HWithCircumflex", "--\u0125elp"},
+  };
+  const Locale locales[] = {{"", {}}, {"InUtf8Locale", {"LANG=C.UTF-8"}}};
+  std::vector<RunCase> cases;
+  for (const Lookalike &l : lookalikes) {
+    for (const Locale &locale : locales) {
+      // cppcheck-suppress useStlAlgorithm ; a pair's case, plainer as a loop
+      cases.push_back(
+          {std::string(l.name) + locale.name, {l.argument}, locale.env});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookalikes, ProgramRun,
+                         testing::ValuesIn(lookalike_cases()), CaseName());
 
 const std::string help =
     "Usage: kartoteka [--help | --version]\n"

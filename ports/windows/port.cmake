@@ -15,6 +15,15 @@ configure_file("${CMAKE_CURRENT_LIST_DIR}/kartoteka.exe.manifest"
                kartoteka.exe.manifest @ONLY)
 set(KARTOTEKA_PORT_SOURCES "${PROJECT_BINARY_DIR}/kartoteka.rc")
 
+# The program starts at wmain, which hands main the command line as it was
+# given, in UTF-8, rather than as the ANSI code page folds it (see
+# wide_main.c). The test copies of the program keep the C run-time's
+# arguments: the lookalikes of an option are tested on the program itself,
+# and wmain's allocation would be one more for a test to count.
+enable_language(C)
+list(APPEND KARTOTEKA_PORT_SOURCES "${CMAKE_CURRENT_LIST_DIR}/wide_main.c")
+set(KARTOTEKA_PORT_PROGRAM_LINK -municode)
+
 # Linked statically, so that it needs no DLL Windows lacks, and with no
 # link time in its header, so that the bytes are the same.
 set(KARTOTEKA_PORT_LINK -static "LINKER:--no-insert-timestamp")

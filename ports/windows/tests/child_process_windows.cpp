@@ -1,6 +1,8 @@
-// The child process helper on Windows: CreateProcess with the standard
+// The child process helper on Windows: CreateProcessW with the standard
 // handles given, a command line quoted as the C run-time splits it, and an
-// environment block of its own.
+// environment block of its own, both in UTF-16, as Windows keeps them: the
+// tests' UTF-8 reaches the child as the characters it stands for, not
+// through a code page.
 #include "child_process.hpp"
 
 #include "temp_file.hpp"
@@ -8,8 +10,10 @@
 #include <io.h>
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -46,6 +50,24 @@ HANDLE inherited(std::FILE *file) {
     fail("SetHandleInformation");
   }
   return handle;
+}
+
+// text, which the tests write in UTF-8, in UTF-16; a text that is not
+// UTF-8 is a fault of the test, not something to pass on as '?'.
+std::wstring utf16(const std::string &text) {
+  if (text.empty()) {
+    return {};
+  }
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS,
+                                         text.data(), size, nullptr, 0);
+  std::wstring result(static_cast<std::size_t>(length), L'\0');
+  if (length == 0 ||
+      MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size,
+                          result.data(), length) != length) {
+    fail("MultiByteToWideChar");
+  }
+  return result;
 }
 
 // One argument as the C run-time's command-line parser takes it back:
@@ -112,7 +134,7 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
   }
 
   std::optional<Handle> full; // /dev/full, for as long as the child runs
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = input.get();
@@ -144,10 +166,12 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
     throw std::logic_error(unavailable(output));
   }
 
+  // Quoting adds only ASCII, so the line can be quoted in UTF-8 first.
   std::string command_line = quoted(path);
   for (const std::string &argument : args) {
     command_line += ' ' + quoted(argument);
   }
+  std::wstring line = utf16(command_line);
   // Each variable ends in a NUL, and the block in one more.
   std::string block;
   env = child_environment(std::move(env));
@@ -155,10 +179,12 @@ Outcome run_program(const std::string &path, std::vector<std::string> args,
     block += variable + '\0';
   }
   block += std::string(block.empty() ? 2 : 1, '\0');
+  std::wstring wide_block = utf16(block);
 
   PROCESS_INFORMATION process{};
-  if (CreateProcessA(path.c_str(), command_line.data(), nullptr, nullptr, TRUE,
-                     0, block.data(), nullptr, &startup, &process) == 0) {
+  if (CreateProcessW(utf16(path).c_str(), line.data(), nullptr, nullptr, TRUE,
+                     CREATE_UNICODE_ENVIRONMENT, wide_block.data(), nullptr,
+                     &startup, &process) == 0) {
     fail(path.c_str());
   }
   const Handle child(process.hProcess);
