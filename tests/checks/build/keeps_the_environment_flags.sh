@@ -1,12 +1,13 @@
 # Configured with the variant's preset (for default, with none and no
-# build type) under a packager's CXXFLAGS, every compile command keeps each
+# build type) under a packager's CFLAGS and CXXFLAGS (a port may compile
+# C too), every compile command keeps each
 # of those flags, and with no build type the packager's -O2 is the level
 # that counts, the last -O; and the program builds with them. Skipped
 # where the preset's compiler is not installed.
 preset=$1
 [ "$preset" != default ] || preset=
 flags=(-g -O2 -fstack-protector-strong -Wformat -Werror=format-security)
-if ! CXXFLAGS="${flags[*]}" cmake -S "$source" ${preset:+--preset "$preset"} \
+if ! CFLAGS="${flags[*]}" CXXFLAGS="${flags[*]}" cmake -S "$source" ${preset:+--preset "$preset"} \
   -B "$work/build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$work/log" 2>&1; then
   cat "$work/log"
   if grep -q 'is not a full path and was not found in the PATH' "$work/log"; then
