@@ -50,7 +50,7 @@ void zaznamenej(int &chyba, bool selhalo) {
 }
 
 // Where the C library writes at each printf (standard output unbuffered,
-// or Windows' run-time, whatever buffer it is given), the printf is the
+// or a run-time that does so whatever buffer it is given), the printf is the
 // call that fails, and its reason lasts only until the next call that
 // sets errno: a failed allocation would leave ENOMEM. So the stream is
 // looked at after each step that prints, before anything else runs.
