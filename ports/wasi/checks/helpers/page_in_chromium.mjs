@@ -50,7 +50,8 @@ context.on("request", (request) => {
   if (request.url().endsWith("/kartoteka.wasm")) modules++;
 });
 // What each page says as it goes: the layout shifts no input caused, each
-// status it shows, and whether the output, once shown, was ever emptied.
+// status it shows (and its word that page.js did not run, when that is
+// seen), and whether the output, once shown, was ever emptied.
 await context.addInitScript(() => {
   const seen = { shifts: 0, statuses: [], collapsed: false, output: false };
   globalThis.seen = seen;
@@ -59,7 +60,10 @@ await context.addInitScript(() => {
       if (!shift.hadRecentInput) seen.shifts += shift.value;
   }).observe({ type: "layout-shift", buffered: true });
   new MutationObserver(() => {
-    const status = document.getElementById("status")?.textContent;
+    const without = document.querySelector(".without-page-js");
+    const status = without?.checkVisibility()
+      ? without.textContent.trim()
+      : document.getElementById("status")?.textContent;
     if (status && status !== seen.statuses.at(-1)) seen.statuses.push(status);
     const stdout = document.getElementById("stdout")?.textContent ?? "";
     if (stdout !== "") seen.output = true;
@@ -126,6 +130,9 @@ async function read(number, timeout) {
     const said = [...document.querySelectorAll("#status, .failed")].filter(
       visible,
     );
+    const [output, status] = ["stdout", "status"].map((id) =>
+      document.getElementById(id)?.getBoundingClientRect(),
+    );
     return {
       status: said.map((p) => p.textContent.trim()).join(" "),
       marked: said.some(
@@ -134,6 +141,7 @@ async function read(number, timeout) {
       ),
       stdout: text("stdout"),
       stderr: text("stderr"),
+      statusAfter: output && status ? status.top >= output.bottom : null,
       boxes: ["stdout", "stderr"]
         .map((id) => document.getElementById(id))
         .filter(visible)
@@ -296,6 +304,8 @@ async function runShows(where, line, number, timeout) {
   same(`${where}: standard error`, seen.stderr, null);
   same(`${where}: status`, seen.status, "Exit status: 0");
   if (seen.marked) fault(`${where}: the run is marked as a failure`);
+  if (!seen.statusAfter)
+    fault(`${where}: the exit status is not shown after the output`);
   if (seen.wide) fault(`${where}: the page scrolls sideways`);
   for (const box of seen.boxes ?? [])
     if (box.scrolls || box.right > seen.viewport)
@@ -514,7 +524,11 @@ const started = Date.now();
 await open("slow");
 await runShows("on a slow link", "", 1, 60000);
 const loaded = (Date.now() - started) / 1000;
-const said = await page.evaluate(() => globalThis.seen.statuses);
+const { statuses: said, shifts: slowShifts } = await page.evaluate(
+  () => globalThis.seen,
+);
+if (slowShifts > 0.1)
+  fault(`on a slow link: the page's layout shifts by ${slowShifts.toFixed(3)}`);
 for (const status of said)
   if (
     !/^(Loading kartoteka\.wasm|Running kartoteka…$|Exit status: 0$)/.test(
@@ -526,7 +540,7 @@ const again = Date.now();
 await page.getByRole("button", { name: "Run again" }).click();
 await runShows("on a slow link, again", "", 2);
 console.log(
-  `on a slow link: the nine lines after ${loaded.toFixed(1)} s, again after ${((Date.now() - again) / 1000).toFixed(1)} s, saying ${said.join(" / ")}`,
+  `on a slow link: layout shift ${slowShifts.toFixed(3)}, the nine lines after ${loaded.toFixed(1)} s, again after ${((Date.now() - again) / 1000).toFixed(1)} s, saying ${said.join(" / ")}`,
 );
 if (modules !== 1)
   fault(`on a slow link: the module was fetched ${modules} times`);
