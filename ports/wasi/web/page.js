@@ -50,6 +50,7 @@ function show(stdout, stderr) {
   fill(byId("stderr"), stderr);
   byId("errors").hidden = stderr === "";
   byId("copy").disabled = stdout === "";
+  byId("copied").textContent = "";
   byId("drawings").replaceChildren(...listings(stdout).map(drawing));
   if (stdout !== "" && byId("drawings").children.length === 0) {
     byId("drawings").textContent = "This run listed no list.";
@@ -241,19 +242,24 @@ function endRun() {
   worker = null;
 }
 
-// Shows what the run under way wrote, and ends it.
+// Shows what the run under way wrote, and ends it; says, for a run that
+// did not end well, that this is what it wrote before.
 function showWritten() {
   const text = (fd) =>
     new TextDecoder().decode(
       new Uint8Array(current.written[fd].flatMap((bytes) => [...bytes])),
     );
-  show(text(1), text(2));
+  const [stdout, stderr] = [text(1), text(2)];
+  show(stdout, stderr);
   clearTimeout(current.timer);
   current = null;
+  return stdout + stderr === ""
+    ? "It wrote nothing."
+    : "What it wrote before is shown.";
 }
 
 function ended(data) {
-  showWritten();
+  const written = showWritten();
   if ("status" in data) {
     say(
       data.status === 0
@@ -264,7 +270,7 @@ function ended(data) {
   } else if ("trap" in data) {
     say(
       `kartoteka did not end: its module stopped at a trap (${data.trap}), a fault of the module, with no ` +
-        "exit status. What it wrote before is shown.",
+        `exit status. ${written}`,
       true,
     );
   } else {
@@ -284,12 +290,12 @@ function heard({ data }) {
 }
 
 function overrun() {
-  showWritten();
+  const written = showWritten();
   worker.terminate();
   worker = null;
   say(
     `kartoteka did not end within ${seconds} seconds of its start, and was stopped: its worker was ended. ` +
-      "What it wrote before is shown.",
+      written,
     true,
   );
 }

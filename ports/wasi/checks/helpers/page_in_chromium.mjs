@@ -637,13 +637,13 @@ for (const [where, address, says, output] of [
   [
     "a run that traps",
     `${base}/strict/trapping/`,
-    /did not end: .*trap.*RuntimeError.*no exit status/s,
+    /did not end: .*trap.*RuntimeError.*no exit status.*wrote before is shown/s,
     { stdout: "Ota Kolomaz\n", stderr: null },
   ],
   [
     "a run that does not end",
     `${base}/strict/endless/`,
-    /did not end within 5 seconds.*stopped/s,
+    /did not end within 5 seconds.*stopped.*wrote nothing/s,
     null,
   ],
 ]) {
