@@ -500,6 +500,7 @@ await audit("the manual page");
 await page.setViewportSize({ width: 320, height: 640 });
 if (await page.evaluate(() => document.documentElement.scrollWidth > 320))
   fault("the manual page scrolls sideways at 320 px");
+await page.screenshot({ path: `${out}/page-manual.png` });
 noErrors("the manual page");
 
 // In forced colours, a dark theme of high contrast, every arrow and label
