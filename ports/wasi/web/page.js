@@ -281,6 +281,7 @@ function ended(data) {
 function heard({ data }) {
   if (current === null || data.run !== current.number) return;
   if ("started" in data) {
+    say("Running kartoteka…");
     current.timer = setTimeout(overrun, seconds * 1000);
   } else if ("fd" in data) {
     current.written[data.fd].push(data.bytes);
@@ -366,7 +367,7 @@ async function run(args) {
   }
   // A later run, asked for while this one's module loaded, runs instead.
   if (number !== runs) return;
-  say("Running kartoteka…");
+  say(worker ? "Running kartoteka…" : "Loading wasi.js, the page's WASI…");
   worker ??= newWorker();
   current = { number, timer: null, written: { 1: [], 2: [] } };
   worker.postMessage({ run: number, module, args: ["kartoteka", ...args] });

@@ -53,7 +53,13 @@ context.on("request", (request) => {
 // status it shows (and its word that page.js did not run, when that is
 // seen), and whether the output, once shown, was ever emptied.
 await context.addInitScript(() => {
-  const seen = { shifts: 0, statuses: [], collapsed: false, output: false };
+  const seen = {
+    shifts: 0,
+    statuses: [],
+    times: [], // when each was first shown, in seconds from the request
+    collapsed: false,
+    output: false,
+  };
   globalThis.seen = seen;
   new PerformanceObserver((list) => {
     for (const shift of list.getEntries())
@@ -64,7 +70,10 @@ await context.addInitScript(() => {
     const status = without?.checkVisibility()
       ? without.textContent.trim()
       : document.getElementById("status")?.textContent;
-    if (status && status !== seen.statuses.at(-1)) seen.statuses.push(status);
+    if (status && status !== seen.statuses.at(-1)) {
+      seen.statuses.push(status);
+      seen.times.push(performance.now() / 1000);
+    }
     const stdout = document.getElementById("stdout")?.textContent ?? "";
     if (stdout !== "") seen.output = true;
     else if (seen.output) seen.collapsed = true;
@@ -525,14 +534,18 @@ const started = Date.now();
 await open("slow");
 await runShows("on a slow link", "", 1, 60000);
 const loaded = (Date.now() - started) / 1000;
-const { statuses: said, shifts: slowShifts } = await page.evaluate(
-  () => globalThis.seen,
-);
+const {
+  statuses: said,
+  times,
+  shifts: slowShifts,
+} = await page.evaluate(() => globalThis.seen);
+const when = (pattern) =>
+  times[said.findIndex((status) => pattern.test(status))]?.toFixed(1);
 if (slowShifts > 0.1)
   fault(`on a slow link: the page's layout shifts by ${slowShifts.toFixed(3)}`);
 for (const status of said)
   if (
-    !/^(Loading kartoteka\.wasm|Running kartoteka…$|Exit status: 0$)/.test(
+    !/^(Loading (kartoteka\.wasm|wasi\.js)|Running kartoteka…$|Exit status: 0$)/.test(
       status,
     )
   )
@@ -541,7 +554,9 @@ const again = Date.now();
 await page.getByRole("button", { name: "Run again" }).click();
 await runShows("on a slow link, again", "", 2);
 console.log(
-  `on a slow link: layout shift ${slowShifts.toFixed(3)}, the nine lines after ${loaded.toFixed(1)} s, again after ${((Date.now() - again) / 1000).toFixed(1)} s, saying ${said.join(" / ")}`,
+  `on a slow link: layout shift ${slowShifts.toFixed(3)}; page.js ran and loading began at ${when(/^Loading/)} s, ` +
+    `wasi.js at ${when(/^Loading wasi/)} s, the run began at ${when(/^Running/)} s and ended at ${when(/^Exit/)} s (${loaded.toFixed(1)} s from the ` +
+    `check's request); run again, ${((Date.now() - again) / 1000).toFixed(1)} s; ${said.length} statuses shown`,
 );
 if (modules !== 1)
   fault(`on a slow link: the module was fetched ${modules} times`);
