@@ -305,6 +305,7 @@ function overrun() {
 // does not tell the page.
 async function workerFailed() {
   endRun();
+  worker = null; // whether a run was under way or not: the next makes another
   show("", "");
   let why = "could not be loaded or run";
   try {
