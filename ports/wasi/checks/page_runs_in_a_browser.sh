@@ -1,13 +1,21 @@
 # Makes the web page's zip of the build Build.Workflow.wasi made, checks
-# what it holds, and opens the page, served on 127.0.0.1, in Debian's
-# headless Chromium with a profile of its own, as a visitor does, through
-# helpers/page_in_chromium.mjs here: at a desktop's and a phone's width, the
-# page runs the program, and again with each of its controls, showing what
-# the Linux program given writes, drawing the list, glossing the Czech
-# words, fitting the width, and with nothing serious or critical for
-# axe-core; and it says in words what is wrong when its module is damaged
-# or missing, its script is missing, it is opened from a file, the run
-# fails or does not end. Screenshots are kept as page-*.png in the check's
+# what it holds, and opens the page, served on 127.0.0.1 by
+# helpers/serve.mjs, in Debian's headless Chromium with a profile of its
+# own, as a visitor does, through helpers/page_in_chromium.mjs here: at a
+# desktop's width and two phones', under a Content Security Policy that
+# allows the page alone and WebAssembly, the page runs the program, and
+# again with each of its controls and with command lines typed, showing
+# what the Linux program given writes for each, within the width, drawing
+# the list readably, head first, with its arrows, in forced colours too,
+# glossing the Czech words, nothing moving as it loads, with nothing said
+# on the console and nothing serious or critical for axe-core; its links
+# lead to the manual page, the licence and the project, and it asks for no
+# icon but its own. On a slow link it runs the program and says nothing
+# untrue; each run is a new instance of a module fetched once. It says in
+# words what is wrong when its module is damaged, missing or refused, its
+# script or its worker missing or sent as another type, JavaScript is off,
+# it is opened from a file, the run fails, traps or does not end, which
+# ends its worker. Screenshots are kept as page-*.png in the check's
 # folder. No process of the check's is left behind.
 needs chromium node wat2wasm
 program=${1:?usage: Wasi.PageRunsInABrowser PROGRAM}
@@ -17,8 +25,8 @@ version=$(build_value "$wasi" CMAKE_PROJECT_VERSION)
 zip=kartoteka-$version-web.zip
 bash "$source/packaging/archives.sh" "$wasi"
 (cd "$wasi" && sha256sum --check --strict "$zip.sha256")
-unzip -Z1 "$wasi/$zip" | diff -u <(printf '%s\n' index.html page.js kartoteka.wasm \
-  wasi.js LICENSE.txt) - || fail "$zip holds other files"
+unzip -Z1 "$wasi/$zip" | diff -u <(printf '%s\n' index.html page.css page.js icon.svg \
+  kartoteka.wasm wasi.js kartoteka.1.html LICENSE.txt) - || fail "$zip holds other files"
 size=$(unzip -Zl "$wasi/$zip" kartoteka.wasm | awk '{ print $4 }')
 [ "$size" -le 32768 ] || fail "the module in $zip is $size bytes, over 32 KiB"
 site=$work/site
@@ -33,8 +41,11 @@ for licence in "MIT License" "Statement of Purpose" "Rich Felker" "Nuxi" \
 done
 
 # The page's copies, each with one file changed, and what they run: a
-# module that says it is out of memory and fails, and one that never ends.
-for copy in damaged no-module no-worker no-script failing endless; do cp -r "$site/page" "$site/$copy"; done
+# module that says it is out of memory and fails, one that writes and
+# traps, one that never ends, and one that counts its runs in its memory.
+for copy in damaged no-module no-worker no-script failing trapping endless counting; do
+  cp -r "$site/page" "$site/$copy"
+done
 head -c 100 "$site/page/kartoteka.wasm" | tail -c 60 >"$site/damaged/kartoteka.wasm"
 rm "$site/no-module/kartoteka.wasm" "$site/no-worker/wasi.js" "$site/no-script/page.js"
 wat2wasm -o "$site/failing/kartoteka.wasm" - <<'MODULE'
@@ -49,13 +60,31 @@ wat2wasm -o "$site/failing/kartoteka.wasm" - <<'MODULE'
     (drop (call $write (i32.const 2) (i32.const 0) (i32.const 1) (i32.const 8)))
     (call $exit (i32.const 1))))
 MODULE
+wat2wasm -o "$site/trapping/kartoteka.wasm" - <<'MODULE'
+(module
+  (import "wasi_snapshot_preview1" "fd_write" (func $write (param i32 i32 i32 i32) (result i32)))
+  (memory (export "memory") 1)
+  (data (i32.const 16) "Ota Kolomaz\n")
+  (func (export "_start")
+    (i32.store (i32.const 0) (i32.const 16))
+    (i32.store (i32.const 4) (i32.const 12))
+    (drop (call $write (i32.const 1) (i32.const 0) (i32.const 1) (i32.const 8)))
+    unreachable))
+MODULE
 wat2wasm -o "$site/endless/kartoteka.wasm" - <<'MODULE'
 (module (memory (export "memory") 1) (func (export "_start") (loop (br 0))))
 MODULE
-mkdir "$work/expected"
-"$program" >"$work/expected/run.out"
-"$program" --help >"$work/expected/help.out"
-"$program" --version >"$work/expected/version.out"
+wat2wasm -o "$site/counting/kartoteka.wasm" - <<'MODULE'
+(module
+  (import "wasi_snapshot_preview1" "fd_write" (func $write (param i32 i32 i32 i32) (result i32)))
+  (memory (export "memory") 1)
+  (data (i32.const 16) "0\n")
+  (func (export "_start")
+    (i32.store8 (i32.const 16) (i32.add (i32.load8_u (i32.const 16)) (i32.const 1)))
+    (i32.store (i32.const 0) (i32.const 16))
+    (i32.store (i32.const 4) (i32.const 2))
+    (drop (call $write (i32.const 1) (i32.const 0) (i32.const 1) (i32.const 8)))))
+MODULE
 
 # Chromium's profile and temporary files, in a folder of their own with a
 # short path, since the path of the socket it makes there must fit in 108
@@ -68,20 +97,22 @@ stop() {
   rm -rf "$browser"
 }
 trap stop EXIT
-node "$source/ports/wasi/checks/helpers/serve.mjs" "$site" >"$work/port" &
+node "$source/ports/wasi/checks/helpers/serve.mjs" "$site" >"$work/served" &
 server=$!
 for _ in $(seq 50); do
-  [ -s "$work/port" ] && break
+  [ -s "$work/served" ] && break
   sleep 0.1
 done
-[ -s "$work/port" ] || fail "the page's server did not start"
+[ -s "$work/served" ] || fail "the page's server did not start"
 # Beside the packages it imports, which Lint.NodePackages installed.
 ln -s "$npm/node_modules" "$work/node_modules"
 cp "$source/ports/wasi/checks/helpers/page_in_chromium.mjs" "$work/"
-HOME=$browser TMPDIR=$browser node "$work/page_in_chromium.mjs" "http://127.0.0.1:$(cat "$work/port")" \
-  "$site" "$work/expected" "$work" "$browser/profile"
+HOME=$browser TMPDIR=$browser node "$work/page_in_chromium.mjs" "http://127.0.0.1:$(head -1 "$work/served")" \
+  "$site" "$program" "$work" "$browser/profile"
 stop
 wait
+# The page's own icon, linked, is the one it asks for.
+! grep -F /favicon.ico "$work/served" || fail "the browser asked for a /favicon.ico"
 # Chromium's last processes may take a moment to end after it has.
 for _ in $(seq 50); do
   [ -n "$(leftover)" ] || break

@@ -1,24 +1,56 @@
-// The page's part: runs kartoteka's module, each time anew, in a worker of
-// its own (wasi.js), with the command line a control gives; shows what it
-// wrote and how it ended, or says why it could not run; and draws the list
-// after each listing, from the lines the program printed.
+// The page's part: fetches and compiles kartoteka's module once a visit,
+// runs it, each time in a new instance, in a worker (wasi.js) kept between
+// runs that end, with the command line a control or the visitor gives;
+// shows what it wrote and how it ended, or says why it could not run; and
+// draws the list after each listing, from the lines the program printed.
 "use strict";
 
-const seconds = 5; // how long a run may take before it is stopped
+// What index.html shows only when this script has not run.
+document.documentElement.classList.add("scripted");
+
+const seconds = 5; // how long a run may take from its start before it is stopped
 const svg = "http://www.w3.org/2000/svg";
 const byId = (id) => document.getElementById(id);
 let runs = 0;
-let current = null; // the worker of the run under way, and its timer
+let compiled = null; // the promise of the compiled module, once it is asked for
+let worker = null; // the worker, kept while the runs it was given end
+let current = null; // the run under way: its number, timer and what it wrote
+
+// A reason the program cannot run, said to the visitor as it is.
+class Failure extends Error {}
 
 function say(text, failed = false) {
   byId("status").textContent = text;
   byId("status").className = failed ? "failed" : "";
 }
 
+// OUTPUT in PRE, each line an element of its own, so that a line that
+// wraps is told from the next; the text stays what the program wrote,
+// each line's newline kept but not drawn as an empty line after it.
+function fill(pre, output) {
+  const lines = output.match(/[^\n]*\n|[^\n]+$/g) ?? [];
+  pre.replaceChildren(
+    ...lines.map((line) => {
+      const span = document.createElement("span");
+      span.className = "line";
+      span.textContent = line.replace(/\n$/, "");
+      if (line.endsWith("\n")) {
+        const newline = document.createElement("span");
+        newline.className = "newline";
+        newline.textContent = "\n";
+        span.append(newline);
+      }
+      return span;
+    }),
+  );
+}
+
 function show(stdout, stderr) {
-  byId("stdout").textContent = stdout;
-  byId("stderr").textContent = stderr;
+  fill(byId("stdout"), stdout);
+  fill(byId("stderr"), stderr);
   byId("errors").hidden = stderr === "";
+  byId("copy").disabled = stdout === "";
+  byId("copied").textContent = "";
   byId("drawings").replaceChildren(...listings(stdout).map(drawing));
   if (stdout !== "" && byId("drawings").children.length === 0) {
     byId("drawings").textContent = "This run listed no list.";
@@ -50,77 +82,89 @@ function element(name, attributes, text = "") {
   return made;
 }
 
+// The parts of a person's line after the name, in rows short enough for
+// a node's box at its smallest.
+function rows(parts) {
+  const made = [];
+  for (const part of parts) {
+    const last = made.length - 1;
+    if (last >= 0 && made[last].length + part.length < 26)
+      made[last] += `, ${part}`;
+    else made.push(part);
+  }
+  return made;
+}
+
 // A figure of one listing: start, each node (its person, and the arrow of
-// its dalsi to the next) and the end, with a caption that says the same.
+// its dalsi to the next) and the end, from the top down, with a caption
+// that says the same.
 function drawing({ number, people, before }) {
-  const names = people.map((line) => line.split(",")[0]);
-  const box = 64;
-  const height = 40 + people.length * (box + 24) + 30;
+  const width = 280;
+  const middle = width / 2;
+  const gap = 28; // between boxes, for the arrow
   const picture = element("svg", {
-    viewBox: `0 0 320 ${height}`,
+    class: "drawing",
     role: "img",
     "aria-labelledby": `caption-${number}`,
   });
-  const arrow = (y) => {
-    picture.append(
-      element("line", { x1: 160, y1: y, x2: 160, y2: y + 18, stroke: "black" }),
-    );
-    picture.append(
+  const arrow = (from, to) => {
+    const head = element("g", { class: "arrow" });
+    head.append(
+      element("line", { x1: middle, y1: from, x2: middle, y2: to }),
       element("path", {
-        d: `M154 ${y + 12} L160 ${y + 20} L166 ${y + 12}`,
-        fill: "none",
-        stroke: "black",
+        d: `M${middle - 6} ${to - 8} L${middle} ${to} L${middle + 6} ${to - 8}`,
       }),
     );
+    picture.append(head);
   };
   picture.append(
     element(
       "text",
-      { x: 160, y: 18, "text-anchor": "middle", "font-weight": "bold" },
+      { class: "end", x: middle, y: 16, "text-anchor": "middle" },
       "start",
     ),
   );
-  arrow(22);
-  people.forEach((line, i) => {
-    const y = 44 + i * (box + 24);
+  let y = 22 + gap;
+  arrow(22, y);
+  const names = [];
+  for (const line of people) {
     const [name, ...rest] = line.split(", ");
+    names.push(name);
+    const fields = rows(rest);
+    const rule = y + 38 + 17 * (fields.length - 1) + 8;
+    const bottom = rule + 24;
     picture.append(
       element("rect", {
-        x: 10,
+        class: "node",
+        x: 1,
         y,
-        width: 300,
-        height: box,
-        fill: "#eef",
-        stroke: "black",
+        width: width - 2,
+        height: bottom - y,
       }),
-    );
-    picture.append(
       element("line", {
-        x1: 10,
-        y1: y + box - 20,
-        x2: 310,
-        y2: y + box - 20,
-        stroke: "black",
+        class: "rule",
+        x1: 1,
+        y1: rule,
+        x2: width - 1,
+        y2: rule,
       }),
+      element("text", { class: "name", x: 10, y: y + 20 }, name),
+      ...fields.map((row, i) =>
+        element("text", { class: "field", x: 10, y: y + 38 + 17 * i }, row),
+      ),
+      element("text", { class: "field", x: 10, y: rule + 17 }, "dalsi"),
     );
-    picture.append(
-      element("text", { x: 18, y: y + 18, "font-weight": "bold" }, name),
-    );
-    picture.append(
-      element("text", { x: 18, y: y + 36, "font-size": 13 }, rest.join(", ")),
-    );
-    picture.append(
-      element("text", { x: 18, y: y + box - 6, "font-size": 13 }, "dalsi"),
-    );
-    arrow(y + box);
-  });
+    arrow(bottom, bottom + gap);
+    y = bottom + gap;
+  }
   picture.append(
     element(
       "text",
-      { x: 160, y: height - 8, "text-anchor": "middle" },
+      { class: "end", x: middle, y: y + 14, "text-anchor": "middle" },
       "null: the end of the list",
     ),
   );
+  picture.setAttribute("viewBox", `0 0 ${width} ${y + 20}`);
   const kept = names.filter((name, i) => before.includes(people[i]));
   const caption = document.createElement("figcaption");
   caption.id = `caption-${number}`;
@@ -139,20 +183,164 @@ function drawing({ number, people, before }) {
   return figure;
 }
 
+// The module, fetched and compiled, the loading said as it goes.
+async function load() {
+  say("Loading kartoteka.wasm…");
+  let response;
+  try {
+    response = await fetch("kartoteka.wasm");
+  } catch (error) {
+    throw new Failure(
+      `kartoteka.wasm could not be loaded (${error.message}): check the connection, and load the page again.`,
+    );
+  }
+  if (!response.ok) {
+    throw new Failure(
+      `kartoteka.wasm could not be loaded (${response.status} ${response.statusText}): serve the whole folder ` +
+        "the zip unpacks into.",
+    );
+  }
+  const size = Number(response.headers.get("Content-Length"));
+  const parts = [];
+  let got = 0;
+  const reader = response.body.getReader();
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    parts.push(value);
+    got += value.length;
+    const kb = (bytes) => Math.round(bytes / 1024);
+    say(
+      `Loading kartoteka.wasm: ${kb(got)}${size ? ` of ${kb(size)}` : ""} KB…`,
+    );
+  }
+  const bytes = new Uint8Array(got);
+  parts.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
+  try {
+    return await WebAssembly.compile(bytes);
+  } catch (error) {
+    // A module that validates was refused, not damaged.
+    if (WebAssembly.validate(bytes)) {
+      throw new Failure(
+        `the browser refused to compile kartoteka.wasm (${error.message}). The server's Content Security ` +
+          "Policy must allow WebAssembly: add 'wasm-unsafe-eval' to its script-src, or serve the page without one.",
+      );
+    }
+    throw new Failure(
+      `kartoteka.wasm is damaged (${error.message}): unpack it from the zip again.`,
+    );
+  }
+}
+
+// Ends the run under way, if any, and its worker with it, so that
+// nothing of it goes on.
 function endRun() {
   if (current === null) return;
   clearTimeout(current.timer);
-  current.worker.terminate();
   current = null;
+  worker.terminate();
+  worker = null;
 }
 
-function run(args) {
+// Shows what the run under way wrote, and ends it; says, for a run that
+// did not end well, that this is what it wrote before.
+function showWritten() {
+  const text = (fd) =>
+    new TextDecoder().decode(
+      new Uint8Array(current.written[fd].flatMap((bytes) => [...bytes])),
+    );
+  const [stdout, stderr] = [text(1), text(2)];
+  show(stdout, stderr);
+  clearTimeout(current.timer);
+  current = null;
+  return stdout + stderr === ""
+    ? "It wrote nothing."
+    : "What it wrote before is shown.";
+}
+
+function ended(data) {
+  const written = showWritten();
+  if ("status" in data) {
+    say(
+      data.status === 0
+        ? "Exit status: 0"
+        : `Exit status: ${data.status}: the run failed.`,
+      data.status !== 0,
+    );
+  } else if ("trap" in data) {
+    say(
+      `kartoteka did not end: its module stopped at a trap (${data.trap}), a fault of the module, with no ` +
+        `exit status. ${written}`,
+      true,
+    );
+  } else {
+    say(`kartoteka could not be run: ${data.error}`, true);
+  }
+}
+
+function heard({ data }) {
+  if (current === null || data.run !== current.number) return;
+  if ("started" in data) {
+    say("Running kartoteka…");
+    current.timer = setTimeout(overrun, seconds * 1000);
+  } else if ("fd" in data) {
+    current.written[data.fd].push(data.bytes);
+  } else {
+    ended(data);
+  }
+}
+
+function overrun() {
+  const written = showWritten();
+  worker.terminate();
+  worker = null;
+  say(
+    `kartoteka did not end within ${seconds} seconds of its start, and was stopped: its worker was ended. ` +
+      written,
+    true,
+  );
+}
+
+// Why the worker could not start: asked of the server, since the browser
+// does not tell the page.
+async function workerFailed() {
   endRun();
-  runs += 1;
-  byId("command").textContent =
-    `Run ${runs}: ${["kartoteka", ...args].join(" ")}`;
+  worker = null; // whether a run was under way or not: the next makes another
   show("", "");
+  let why = "could not be loaded or run";
+  try {
+    const response = await fetch("wasi.js", { cache: "no-store" });
+    const type = response.headers.get("Content-Type") ?? "no type";
+    if (!response.ok) {
+      why = `could not be loaded (${response.status} ${response.statusText}): serve the whole folder the zip unpacks into`;
+    } else if (!/^(text|application)\/(javascript|ecmascript)\b/.test(type)) {
+      why =
+        `was sent as ${type}, not as JavaScript, so the browser would not run it: have the server give .js ` +
+        "files the type text/javascript";
+    }
+  } catch {
+    why += ": check the connection, and load the page again";
+  }
+  say(`kartoteka could not be run: wasi.js, the page's WASI, ${why}.`, true);
+}
+
+function newWorker() {
+  const made = new Worker("wasi.js");
+  made.onmessage = heard;
+  made.onerror = (event) => {
+    event.preventDefault();
+    workerFailed();
+  };
+  return made;
+}
+
+async function run(args) {
+  endRun();
+  const number = ++runs;
+  byId("command").textContent =
+    `Run ${number}: ${["kartoteka", ...args].join(" ")}`;
   if (location.protocol === "file:") {
+    show("", "");
     say(
       "kartoteka could not be run: browsers run this page's program only when a web server serves the page, not " +
         "from a file. Serve the folder the zip unpacks into, for instance with python3 -m http.server --bind " +
@@ -161,48 +349,69 @@ function run(args) {
     );
     return;
   }
-  say("Running kartoteka…");
-  const worker = new Worker("wasi.js");
-  const timer = setTimeout(() => {
-    endRun();
+  let module;
+  try {
+    // A failed load is not kept: the next run tries again.
+    compiled ??= load().catch((error) => {
+      compiled = null;
+      throw error;
+    });
+    module = await compiled;
+  } catch (error) {
+    if (number !== runs) return;
+    show("", "");
     say(
-      `kartoteka did not end within ${seconds} seconds, and was stopped.`,
+      `kartoteka could not be run: ${error instanceof Failure ? error.message : error}`,
       true,
     );
-  }, seconds * 1000);
-  current = { worker, timer };
-  worker.onmessage = ({ data }) => {
-    endRun();
-    if (data.error) {
-      say(`kartoteka could not be run: ${data.error}`, true);
-      return;
-    }
-    show(data.stdout, data.stderr);
-    say(
-      data.status === 0
-        ? "Exit status: 0"
-        : `Exit status: ${data.status}: the run failed.`,
-      data.status !== 0,
-    );
-  };
-  worker.onerror = (event) => {
-    event.preventDefault();
-    endRun();
-    say(
-      "kartoteka could not be run: wasi.js, the page's WASI, could not be loaded or run: serve the whole folder " +
-        "the zip unpacks into.",
-      true,
-    );
-  };
-  worker.postMessage({
-    module: new URL("kartoteka.wasm", location.href).href,
-    args: ["kartoteka", ...args],
-  });
+    return;
+  }
+  // A later run, asked for while this one's module loaded, runs instead.
+  if (number !== runs) return;
+  say(worker ? "Running kartoteka…" : "Loading wasi.js, the page's WASI…");
+  worker ??= newWorker();
+  current = { number, timer: null, written: { 1: [], 2: [] } };
+  worker.postMessage({ run: number, module, args: ["kartoteka", ...args] });
 }
 
-for (const button of document.querySelectorAll("button[data-args]")) {
-  button.addEventListener("click", () =>
-    run(button.dataset.args ? [button.dataset.args] : []),
-  );
+// The words of LINE as a shell splits plain words, at blanks; or the
+// first character in it that a shell would read as more than a letter.
+function words(line) {
+  const special = line.match(/["'\\$`|&;<>()*?[\]{}#~!]/);
+  if (special) return { special: special[0] };
+  return { words: line.split(/[ \t\n]+/).filter((word) => word !== "") };
 }
-run([]);
+
+document.addEventListener("DOMContentLoaded", () => {
+  for (const button of document.querySelectorAll("button[data-args]")) {
+    button.addEventListener("click", () =>
+      run(button.dataset.args ? [button.dataset.args] : []),
+    );
+  }
+  byId("controls").addEventListener("submit", (event) => {
+    event.preventDefault();
+    const line = words(byId("args").value);
+    if (line.words) {
+      run(line.words);
+      return;
+    }
+    say(
+      `kartoteka was not run: the command line holds ${line.special}, which a shell reads as more than a ` +
+        "letter. This page takes plain words alone, split at blanks.",
+      true,
+    );
+  });
+  byId("copy").addEventListener("click", async () => {
+    const output = byId("stdout");
+    try {
+      await navigator.clipboard.writeText(output.textContent);
+      byId("copied").textContent = "Copied.";
+    } catch {
+      // Where the page may not write the clipboard, the visitor can.
+      getSelection().selectAllChildren(output);
+      byId("copied").textContent = "Selected: copy it with Ctrl+C.";
+    }
+  });
+  byId("enabled").disabled = false;
+  run([]);
+});
