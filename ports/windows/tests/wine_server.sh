@@ -15,6 +15,10 @@ ours=${WINEPREFIX%/*}/kartoteka-started-the-wine-server
 case ${1:?usage: wine_server.sh start|stop} in
 start)
   rm -f "$ours"
+  # The server that listing the tests started ends seconds after its last
+  # program, in its own time, and a program started as it ends can crash:
+  # wait for it (a user's, which does not end, for half a minute at most).
+  timeout 30 wineserver --wait || true
   status=0
   wineserver --persistent </dev/null >/dev/null 2>&1 || status=$?
   # 2: a server is running already.
