@@ -10,7 +10,7 @@
 const char *kartoteka_path();
 const char *kartoteka_failing_path();
 const char *kartoteka_no_memory_path();
-const char *kartoteka_locale_probe_path();
+const char *kartoteka_library_probe_path();
 const char *test_locales();
 std::vector<std::string> emulator_words();
 const char *project_version();

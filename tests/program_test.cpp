@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -155,17 +156,14 @@ INSTANTIATE_TEST_SUITE_P(Options, ProgramOption,
 // The build makes the locale where the machine has locale sources. Whether
 // it loads is asked of a program built like this one, in the same
 // environment: without a decimal comma there, the run below would show
-// nothing.
+// nothing. A port whose C library reads no such locale has no use for it.
+#ifndef KARTOTEKA_NO_TEST_LOCALE
 TEST(ProgramLocale, DecimalCommaLocaleIsIgnored) {
-#ifdef _WIN32
-  GTEST_SKIP() << "the test locale is made for glibc's LOCPATH, which "
-                  "Windows has not";
-#endif
   const std::vector<std::string> env = {
       std::string("LOCPATH=") + test_locales(), "LANG=cs_CZ.UTF-8",
       "LC_ALL=cs_CZ.UTF-8"};
-  const Outcome probe =
-      run_program(kartoteka_locale_probe_path(), {}, env, Output::File);
+  const Outcome probe = run_program(kartoteka_library_probe_path(),
+                                    {"decimal-point"}, env, Output::File);
   if (probe.out != ",\n") {
     GTEST_SKIP() << "the test locale cs_CZ.UTF-8 in " << test_locales()
                  << " was not built (from the locale sources, Debian's "
@@ -177,6 +175,7 @@ TEST(ProgramLocale, DecimalCommaLocaleIsIgnored) {
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.status, 0);
 }
+#endif
 
 #ifdef _WIN32
 // Windows' C run-time has these under another name; an empty value unsets.
@@ -235,9 +234,31 @@ struct FailureCase {
   std::vector<std::string> env;
   Output output;
   std::string out; // what reached standard output before the failure
-  std::string err;
+  std::string err; // then, where the C library gives a reason, its words
+  int reason = 0;  // for this errno
   std::vector<std::string> args = {};
 };
+
+// The C library's words for the errno REASON, as the programs under test
+// say them, asked of a program linked like them, once each: they may be
+// linked with another C library than the tests.
+std::string library_words(int reason) {
+  static std::map<int, std::string> known;
+  auto found = known.find(reason);
+  if (found == known.end()) {
+    const Outcome probe =
+        run_program(kartoteka_library_probe_path(),
+                    {"strerror", std::to_string(reason)}, {}, Output::File);
+    EXPECT_EQ(probe.status, 0) << probe.err;
+    // The line as written, with its platform's line end.
+    std::string words = probe.out;
+    while (!words.empty() && (words.back() == '\n' || words.back() == '\r')) {
+      words.pop_back();
+    }
+    found = known.emplace(reason, words).first;
+  }
+  return found->second;
+}
 
 class ProgramFailure : public testing::TestWithParam<FailureCase> {};
 
@@ -248,7 +269,9 @@ TEST_P(ProgramFailure, ReportsOnStandardErrorAndFails) {
   }
   const Outcome run = run_program(c.program, c.args, c.env, c.output);
   EXPECT_EQ(run.out, as_written(c.out));
-  EXPECT_EQ(run.err, as_written(c.err));
+  const std::string reason =
+      c.reason != 0 ? library_words(c.reason) + "\n" : "";
+  EXPECT_EQ(run.err, as_written(c.err + reason));
   EXPECT_EQ(run.status, 1);
 }
 
@@ -269,19 +292,22 @@ const FailureCase failure_cases[] = {
      {},
      Output::DevFull,
      "",
-     write_error + std::strerror(ENOSPC) + "\n"},
+     write_error,
+     ENOSPC},
     {"OutputClosed",
      kartoteka_path(),
      {},
      Output::Closed,
      "",
-     write_error + std::strerror(EBADF) + "\n"},
+     write_error,
+     EBADF},
     {"OutputTerminalHungUp",
      kartoteka_path(),
      {},
      Output::HungUpTerminal,
      "",
-     write_error + std::strerror(EIO) + "\n"},
+     write_error,
+     EIO},
     // The lines fail at the flush before the message; the failed allocation
     // had left ENOMEM in errno, and the close fails again.
     {"OutputTerminalHungUpAndNoMemory",
@@ -289,40 +315,46 @@ const FailureCase failure_cases[] = {
      {"KARTOTEKA_TEST_ALLOCATIONS=1"},
      Output::HungUpTerminal,
      "",
-     no_memory + write_error + std::strerror(EIO) + "\n"},
+     no_memory + write_error,
+     EIO},
     // Every line is written; only the close reports the failure.
     {"CloseFails",
      kartoteka_failing_path(),
      {close_error_eio},
      Output::File,
      nine_lines,
-     write_error + std::strerror(EIO) + "\n"},
+     write_error,
+     EIO},
     // The write fails, then the close: the write's reason is given.
     {"OutputDeviceFullAndCloseFails",
      kartoteka_failing_path(),
      {close_error_eio},
      Output::DevFull,
      "",
-     write_error + std::strerror(ENOSPC) + "\n"},
+     write_error,
+     ENOSPC},
     {"OutputClosedAndCloseFails",
      kartoteka_failing_path(),
      {close_error_eio},
      Output::Closed,
      "",
-     write_error + std::strerror(EBADF) + "\n"},
+     write_error,
+     EBADF},
     // The first failure's reason is given, not the close's after it.
     {"OutputDeviceFullNoMemoryAndCloseFails",
      kartoteka_failing_path(),
      {"KARTOTEKA_TEST_ALLOCATIONS=1", close_error_eio},
      Output::DevFull,
      "",
-     no_memory + write_error + std::strerror(ENOSPC) + "\n"},
+     no_memory + write_error,
+     ENOSPC},
     {"UnbufferedOutputTerminalHungUp",
      kartoteka_failing_path(),
      {"KARTOTEKA_TEST_UNBUFFERED=1"},
      Output::HungUpTerminal,
      "",
-     write_error + std::strerror(EIO) + "\n"},
+     write_error,
+     EIO},
     // With nowhere to say it, the status alone tells.
     {"OutputAndErrorDeviceFull",
      kartoteka_path(),
@@ -336,21 +368,24 @@ const FailureCase failure_cases[] = {
      {},
      Output::FullPipe,
      "",
-     write_error + std::strerror(EAGAIN) + "\n"},
+     write_error,
+     EAGAIN},
     // The options' answers are checked as the run's lines are.
     {"HelpOnOutputDeviceFull",
      kartoteka_path(),
      {},
      Output::DevFull,
      "",
-     write_error + std::strerror(ENOSPC) + "\n",
+     write_error,
+     ENOSPC,
      {"--help"}},
     {"VersionOnClosedOutput",
      kartoteka_path(),
      {},
      Output::Closed,
      "",
-     write_error + std::strerror(EBADF) + "\n",
+     write_error,
+     EBADF,
      {"--version"}},
     // Where the C library writes at once, only the stream tells: on a full
     // device, nothing is left to fail at the flush or the close.
@@ -359,21 +394,24 @@ const FailureCase failure_cases[] = {
      {"KARTOTEKA_TEST_UNBUFFERED=1"},
      Output::DevFull,
      "",
-     write_error + std::strerror(ENOSPC) + "\n",
+     write_error,
+     ENOSPC,
      {"--help"}},
     {"UnbufferedVersionOnOutputDeviceFull",
      kartoteka_failing_path(),
      {"KARTOTEKA_TEST_UNBUFFERED=1"},
      Output::DevFull,
      "",
-     write_error + std::strerror(ENOSPC) + "\n",
+     write_error,
+     ENOSPC,
      {"--version"}},
     {"UnbufferedVersionOnClosedOutput",
      kartoteka_failing_path(),
      {"KARTOTEKA_TEST_UNBUFFERED=1"},
      Output::Closed,
      "",
-     write_error + std::strerror(EBADF) + "\n",
+     write_error,
+     EBADF,
      {"--version"}},
 #ifndef KARTOTEKA_SANITIZED
     // Not even the C++ run-time's start-up gets memory here.
@@ -441,7 +479,8 @@ std::vector<FailureCase> first_failure_cases() {
                       b.env,
                       t.output,
                       "",
-                      write_error + std::strerror(t.reason) + "\n"};
+                      write_error,
+                      t.reason};
         if (m.allocations != nullptr) {
           c.env.push_back(std::string("KARTOTEKA_TEST_ALLOCATIONS=") +
                           m.allocations);

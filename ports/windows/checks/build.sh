@@ -33,12 +33,10 @@ done
 skipped_in "$work/tests.log" | sed 's/^[^-]*- //' |
   sort >"$work/skipped"
 # Those that need a terminal (of the list in helpers/, those named after
-# one: under Wine, /dev/full is there), a pipe that does not block, or a
-# locale with a decimal comma.
+# one: under Wine, /dev/full is there) or a pipe that does not block.
 {
   grep Terminal "$source/tests/checks/helpers/device_cases.txt"
   echo "Failures/ProgramFailure.ReportsOnStandardErrorAndFails/OutputPipeFullAndNotBlocking"
-  echo "ProgramLocale.DecimalCommaLocaleIsIgnored"
 } | sed 's/$/ (Skipped)/' | sort | diff -u - "$work/skipped" || {
   echo "skipped on Windows: other tests than those that need Linux"
   exit 1
