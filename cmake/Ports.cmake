@@ -16,6 +16,19 @@ set(KARTOTEKA_PORT_PROGRAM_LINK "")
 set(KARTOTEKA_PORT_LINKED "")
 set(KARTOTEKA_PORT_HOLDS "")
 set(KARTOTEKA_PORT_LINK "")
+# A C library other than the toolchain's, with which the program can only
+# be a static PIE (see cmake/KartotekaLink.cmake): its name, the options
+# that compile against its headers (words a shell takes as they are), and
+# those that C++'s need before them, those that link a static PIE with its
+# start files ahead of the objects, and the files linked after them; and the parts the
+# program holds then, as above.
+set(KARTOTEKA_PORT_C_LIBRARY "")
+set(KARTOTEKA_PORT_C_COMPILE "")
+set(KARTOTEKA_PORT_CXX_COMPILE "")
+set(KARTOTEKA_PORT_C_START "")
+set(KARTOTEKA_PORT_C_END "")
+# The texts installed beside the copyright file, of what the program holds.
+set(KARTOTEKA_PORT_NOTICES "")
 # The archive's name for its platform, and the script that makes it, in
 # place of the installed tree's tarball (see packaging/archives.sh).
 set(KARTOTEKA_PORT_ARCHITECTURE "")
