@@ -33,6 +33,8 @@ if [ -n "$target" ]; then
   nocheck=true
 fi
 [ "$nocheck" != true ] || portable+=(-DKARTOTEKA_BUILD_TESTS=OFF)
+# Its program linked with musl, where ports/musl serves the architecture.
+! grep -qx "musl-dev${target:+:$target}" ports/musl/packages 2>/dev/null || portable+=(-DKARTOTEKA_MUSL=ON)
 
 # dpkg-buildpackage writes its files beside the tree.
 dpkg-buildpackage "${deb[@]}"

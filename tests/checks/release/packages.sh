@@ -6,8 +6,8 @@
 # the installed tree, and each port's package. Their checksums hold, each one's program
 # writes the nine lines (through the target's emulator, for
 # KARTOTEKA_TARGET; see begin_release_check), and the tarball's is linked as
-# a default build is, its copyright file naming what it holds. The other
-# release checks read what it made.
+# a default build is (or as a port links it), its copyright file naming
+# what it holds. The other release checks read what it made.
 begin_release_check
 committed_copy "$top" "$tree" check
 # In the C locale, with LANG unset: the folder's letters must not need
@@ -37,17 +37,20 @@ while read -r declared package; do
   run "$(port_package "$declared" package_program "$package" "$work/${package##*/}.d")"
 done <"$work/port-packages"
 tar -xzf "$tarball" -C "$work"
-run "$work/kartoteka-$version-Linux-$arch/bin/kartoteka"
+installed=$work/kartoteka-$version-Linux-$arch
+run "$installed/bin/kartoteka"
 echo "every package's program writes the nine lines"
-# The tarball's is linked as a default build is there: here (amd64), a
+copyright=$(tr -s '\n ' '  ' <"$installed/share/doc/kartoteka/copyright")
+# Where ports/musl serves the architecture, the tarball is as that port's check says.
+! grep -qx "musl-dev${KARTOTEKA_TARGET:+:$arch}" ports/musl/packages 2>/dev/null || { bash ports/musl/checks/helpers/archive.sh "$installed"; exit; }
+# Elsewhere, it is linked as a default build is there: here (amd64), a
 # static PIE with packed relocations, and on another target as the table
 # says.
 mode=static-packed
 [ -z "${KARTOTEKA_TARGET:-}" ] || mode=$(table_value . "$arch" KARTOTEKA_EXPECTED_LINK_MODE)
-bash tests/link_mode.sh "$work/kartoteka-$version-Linux-$arch/bin/kartoteka" "$mode"
+bash tests/link_mode.sh "$installed/bin/kartoteka" "$mode"
 # Its copyright file names what it holds of other projects: a static
 # program, parts of the C library and libgcc; libgcc alone otherwise.
-copyright=$(tr -s '\n ' '  ' <"$work/kartoteka-$version-Linux-$arch/share/doc/kartoteka/copyright")
 held=("libgcc")
 case $mode in
 static*) held+=("as a static program" "the GNU C Library") ;;
