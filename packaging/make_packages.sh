@@ -22,19 +22,23 @@ export TMPDIR=$tmp
 
 # shellcheck disable=SC2034 # read by the ports' make_package
 version=$(dpkg-parsechangelog -S Version)
-nocheck=false
-[[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || nocheck=true
+# Whether the builds run the tests, and the archives' own: for a target,
+# the .deb's build ran them, on the same program linked otherwise.
+# shellcheck disable=SC2034 # nocheck is read by the ports' make_package
+nocheck=false portable_tests=true
+[[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || nocheck=true portable_tests=false
 deb=(-us -uc -b -jauto)
 portable=()
 if [ -n "$target" ]; then
   deb+=(-a "$target" -Pcross)
   portable=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian.cmake
-    -DKARTOTEKA_DEBIAN_ARCH="$target")
-  nocheck=true
+    -DKARTOTEKA_DEBIAN_ARCH="$target" -DKARTOTEKA_GOOGLETEST_SOURCE=/usr/src/googletest)
+  # shellcheck disable=SC2034 # as above
+  nocheck=true portable_tests=false
 fi
-[ "$nocheck" != true ] || portable+=(-DKARTOTEKA_BUILD_TESTS=OFF)
-# Its program linked with musl, where ports/musl serves the architecture.
-! grep -qx "musl-dev${target:+:$target}" ports/musl/packages 2>/dev/null || portable+=(-DKARTOTEKA_MUSL=ON)
+# Its program linked with musl where ports/musl serves the architecture: a program of its own, with its tests.
+! grep -qx "musl-dev${target:+:$target}" ports/musl/packages 2>/dev/null || { portable+=(-DKARTOTEKA_MUSL=ON); [[ ${DEB_BUILD_OPTIONS:-} == *nocheck* ]] || portable_tests=true; }
+[ "$portable_tests" = true ] || portable+=(-DKARTOTEKA_BUILD_TESTS=OFF)
 
 # dpkg-buildpackage writes its files beside the tree.
 dpkg-buildpackage "${deb[@]}"
@@ -50,7 +54,7 @@ mv ../kartoteka_* ../kartoteka-dbgsym_* "$out/"
 '-ffile-prefix-map=$tmp/portable=build'"
   cmake -S . -B "$tmp/portable" "${portable[@]}"
   cmake --build "$tmp/portable" --parallel
-  [ "$nocheck" = true ] ||
+  [ "$portable_tests" != true ] ||
     ctest --test-dir "$tmp/portable" --parallel "$(nproc)" --no-tests=error
   bash packaging/archives.sh "$tmp/portable"
 )

@@ -22,6 +22,8 @@ port_packages >"$work/port-packages"
 ran=$(grep -cE '^[0-9]+% tests passed, 0 tests failed out of [1-9]' "$work/make.log" || true)
 runs=2
 [ -z "${KARTOTEKA_TARGET:-}" ] || runs=1
+# A target's archive on ports/musl has a program of its own, tested too.
+[ -z "${KARTOTEKA_TARGET:-}" ] || ! grep -qx "musl-dev:$arch" ports/musl/packages 2>/dev/null || runs=2
 while read -r declared _; do
   ! port_package "$declared" package_runs_tests "${KARTOTEKA_TARGET:-}" || runs=$((runs + 1))
 done <"$work/port-packages"
