@@ -3,9 +3,10 @@
 # it cannot be built and the tests go on, and of all the tests, the
 # decimal-comma case alone is skipped.
 needs_root "it hides the locale sources in a mount namespace"
+needs bwrap
 cmake -S "$source" -B "$work/build"
 cmake --build "$work/build" --parallel
-unshare --mount bash "$source/tests/checks/helpers/hide.sh" empty /usr/share/i18n -- \
+bwrap --dev-bind / / --tmpfs /usr/share/i18n \
   ctest --test-dir "$work/build" --verbose --no-tests=error | tee "$work/log"
 grep -q 'test locale cs_CZ.UTF-8 could not be built' "$work/log"
 skipped=$(skipped_in "$work/log")

@@ -316,8 +316,33 @@ keep_clean() {
   fi
 }
 
-# After checks that each saw a /tmp of its own, FOLDER/NAME (hide.sh
-# with): fails naming what each check left there, but the entries KEPT,
+# Runs COMMAND, as root, in a mount namespace of its own that goes with
+# it, with the folder FOLDER, made anew and open to all as /tmp is, for
+# its /tmp; the entries KEPT of the real /tmp are still seen there.
+#   own_tmp FOLDER [KEPT...] -- COMMAND...
+own_tmp() {
+  local folder=$1 kept=()
+  shift
+  needs bwrap
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  chmod 1777 "$folder"
+  while [ "$1" != -- ]; do
+    kept+=(--bind "/tmp/$1" "/tmp/$1")
+    shift
+  done
+  bwrap --die-with-parent --dev-bind / / --bind "$folder" /tmp "${kept[@]}" "$@"
+}
+
+# The entries of the real /tmp that the source tree $source and the
+# build $build are in, which a check's own /tmp must still show, one a
+# line.
+kept_in_tmp() {
+  realpath "$source" "$build" | sed -n 's|^/tmp/\([^/]*\).*|\1|p' | sort -u
+}
+
+# After checks that each saw a /tmp of its own, FOLDER/NAME (own_tmp):
+# fails naming what each check left there, but the entries KEPT,
 # which were the real /tmp's, seen through it. The folders then go, so
 # that the next run is judged on its own. That no check ran so is a
 # failure too.
