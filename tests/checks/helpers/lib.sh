@@ -66,14 +66,21 @@ fresh_folder() {
   : >"$1/.kartoteka-check"
 }
 
+# The folder SOURCE is the top of a git checkout, not a copy inside
+# another's build folder.
+is_checkout() {
+  local top
+  top=$(git -C "$1" rev-parse --show-toplevel 2>/dev/null) &&
+    [ "$(realpath "$top")" = "$(realpath "$1")" ]
+}
+
 # Copies kartoteka's source tree SOURCE into the folder DEST: in a git
 # checkout, the files git sees (tracked and new, none that it ignores);
 # elsewhere, the tree less the folders builds and packaging leave in it.
 copy_source() {
-  local source=$1 dest=$2 top
+  local source=$1 dest=$2
   mkdir -p "$dest"
-  if top=$(git -C "$source" rev-parse --show-toplevel 2>/dev/null) &&
-    [ "$(realpath "$top")" = "$(realpath "$source")" ]; then
+  if is_checkout "$source"; then
     git -C "$source" ls-files -z --cached --others --exclude-standard |
       while IFS= read -r -d '' file; do
         [ -e "$source/$file" ] && printf '%s\0' "$file"
@@ -285,7 +292,7 @@ compile_commands() {
 # folders. None is a failure, so that a checker never passes over nothing.
 tracked_files() {
   local found pattern names=()
-  if git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
+  if is_checkout "$source"; then
     found=$(git -C "$source" ls-files -- "$@")
   else
     for pattern; do names+=(-o -name "$pattern"); done
