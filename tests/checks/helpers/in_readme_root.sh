@@ -27,6 +27,6 @@ bash -c "$(readme_command test README.md)" | tee /build/test.log
 skipped_in /build/test.log | sed 's/^[^-]*- //; s/ (Skipped)$//' | sort >/build/skipped
 # locales, man-db, mandoc and dpkg-dev, which the README names.
 printf '%s\n' ManualPage.FormatsCleanlyWith.man ManualPage.FormatsCleanlyWith.mandoc \
-  ProgramLocale.DecimalCommaLocaleIsIgnored Release.FactsAgree | sort |
+  ProgramLocale.DecimalCommaLocaleIsIgnored Facts.Agree | sort |
   diff -u - /build/skipped || fail "other tests were skipped than the README says"
 grep -q '^Why tests were skipped:$' /build/test.log || fail "the test command did not say why tests were skipped"
