@@ -1,6 +1,7 @@
 # shellcheck shell=bash disable=SC2034 # the variables are the callers'
-# The steps that the checks and CI share. Sourcing this file defines them
-# and does nothing else; each caller sets its own shell options.
+# The steps that the checks, the program's tests and CI share. Sourcing
+# this file defines them and does nothing else; each caller sets its own
+# shell options.
 
 # Says what went wrong, as the check NAME (or the script) that failed,
 # and exits 1.
@@ -9,24 +10,28 @@ fail() {
   exit 1
 }
 
-is_root() { [ "$(id -u)" -eq 0 ]; }
-
-# Exits 77 (skipped) unless run as root, which the check needs for WHY.
-needs_root() {
-  is_root || {
-    echo "skipped: ${name:-${0##*/}} needs root: $1"
-    exit 77
-  }
+# Exits 77, which CTest counts as skipped, saying why: the check NAME (or
+# the script) WHY. Every test and check that cannot run stops here.
+skip() {
+  echo "skipped: ${name:-${0##*/}} $*"
+  exit 77
 }
 
-# Exits 77 (skipped), saying so, unless every PROGRAM is installed.
+is_root() { [ "$(id -u)" -eq 0 ]; }
+
+# Skips unless run as root, which the check needs for WHY.
+needs_root() { is_root || skip "needs root: $1"; }
+
+# Skips unless every PROGRAM is installed; PACKAGE, where given, is the
+# Debian package that has it.
+#   needs PROGRAM[:PACKAGE]...
 needs() {
-  local program
-  for program; do
-    command -v "$program" >/dev/null || {
-      echo "skipped: ${name:-${0##*/}} needs $program, which is not installed"
-      exit 77
-    }
+  local word program package
+  for word; do
+    program=${word%%:*} package=""
+    [ "$program" = "$word" ] || package=" (Debian's ${word#*:})"
+    command -v "$program" >/dev/null ||
+      skip "needs $program$package, which is not installed"
   done
 }
 
