@@ -1,7 +1,8 @@
 # Configures, builds and tests the source with the locale sources hidden
 # while the tests run, which is when the test locale is built: that says
 # it cannot be built and the tests go on, and of all the tests, the
-# decimal-comma case alone is skipped.
+# decimal-comma case alone is skipped, with GoogleTest's reason among
+# those the test command gives after the run.
 needs_root "it hides the locale sources in a mount namespace"
 needs bwrap
 cmake -S "$source" -B "$work/build"
@@ -14,3 +15,5 @@ if [ "$(wc -l <<<"$skipped")" -ne 1 ] ||
   [[ $skipped != *" - ProgramLocale.DecimalCommaLocaleIsIgnored (Skipped)" ]]; then
   fail "the locale case alone should have been skipped: $skipped"
 fi
+grep -q '^  ProgramLocale\.DecimalCommaLocaleIsIgnored: .' "$work/log" ||
+  fail "the reasons given after the run leave out the locale case's"
