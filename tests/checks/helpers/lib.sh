@@ -330,7 +330,8 @@ keep_clean() {
 
 # Runs COMMAND, as root, in a mount namespace of its own that goes with
 # it, with the folder FOLDER, made anew and open to all as /tmp is, for
-# its /tmp; the entries KEPT of the real /tmp are still seen there.
+# its /tmp, where devices work as in the real one (a clean root is made
+# there); the entries KEPT of the real /tmp are still seen there.
 #   own_tmp FOLDER [KEPT...] -- COMMAND...
 own_tmp() {
   local folder=$1 kept=()
@@ -340,10 +341,10 @@ own_tmp() {
   mkdir -p "$folder"
   chmod 1777 "$folder"
   while [ "$1" != -- ]; do
-    kept+=(--bind "/tmp/$1" "/tmp/$1")
+    kept+=(--dev-bind "/tmp/$1" "/tmp/$1")
     shift
   done
-  bwrap --die-with-parent --dev-bind / / --bind "$folder" /tmp "${kept[@]}" "$@"
+  bwrap --die-with-parent --dev-bind / / --dev-bind "$folder" /tmp "${kept[@]}" "$@"
 }
 
 # The entries of the real /tmp that the source tree $source and the
