@@ -3,7 +3,7 @@
 # default build is linked there (static where the cross C library has
 # rcrt1.o for a static PIE, static-packed where its linker packs relative
 # relocations too), and the Debian releases that have it. Each also has a
-# preset, a row of the README's table (Release.FactsAgree holds both to
+# preset, a row of the README's table (Facts.Agree holds both to
 # this one) and a cross compiler in .ci/packages.
 #
 #   Debian   qemu      static build  releases

@@ -9,11 +9,11 @@
 set -euo pipefail
 build=$(realpath "${1:?usage: archives.sh BUILD [CONFIG]}")
 config=${2:-}
-# What configure found, from the build folder's cache.
-cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
-source=$(cached CMAKE_HOME_DIRECTORY)
-name=kartoteka-$(cached CMAKE_PROJECT_VERSION)
-arch=$(cached KARTOTEKA_ARCHITECTURE)
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../tests/checks/helpers/lib.sh"
+source=$(build_value "$build" CMAKE_HOME_DIRECTORY)
+name=kartoteka-$(build_value "$build" CMAKE_PROJECT_VERSION)
+arch=$(build_value "$build" KARTOTEKA_ARCHITECTURE)
 if [ -z "$source" ] || [ -z "$arch" ]; then
   echo "archives.sh: $build is not a configured build folder of kartoteka" >&2
   exit 1
@@ -93,7 +93,7 @@ pack "$name" "$source_tarball"
 installed=$tree/installed
 cmake --install "$build" ${config:+--config "$config"} --strip \
   --prefix "$installed" >/dev/null
-archive=$(cached KARTOTEKA_ARCHIVE)
+archive=$(build_value "$build" KARTOTEKA_ARCHIVE)
 if [ -z "$archive" ]; then
   mv "$installed" "$tree/$name-Linux-$arch"
   pack "$name-Linux-$arch" "$binary_tarball"

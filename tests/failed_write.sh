@@ -13,10 +13,9 @@ shift
   echo "$usage"
   exit 2
 }
-[ -w /dev/full ] || {
-  echo "skipped: /dev/full is not here to write to"
-  exit 77
-}
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/checks/helpers/lib.sh"
+[ -w /dev/full ] || skip "needs /dev/full to write to, which is not here"
 expected="kartoteka: chyba zapisu: $reason"
 for options in "" --help; do
   status=0

@@ -19,10 +19,9 @@ usage="usage: link_mode.sh PROGRAM static|static-packed|runtime|shared [FLAGS]"
 program=${1:?$usage}
 mode=${2:?$usage}
 flags=${3:-}
-command -v readelf >/dev/null || {
-  echo "skipped: readelf is not installed"
-  exit 77
-}
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/checks/helpers/lib.sh"
+needs readelf:binutils
 fail() {
   echo "$program: $*"
   exit 1

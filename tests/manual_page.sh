@@ -17,12 +17,11 @@ if [ "$formatter" = example ]; then
   }
   exit 0
 fi
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/checks/helpers/lib.sh"
 package=$formatter
 [ "$formatter" != man ] || package=man-db
-command -v "$formatter" >/dev/null 2>&1 || {
-  echo "skipped: $formatter is not installed (Debian's $package)"
-  exit 77
-}
+needs "$formatter:$package"
 # In the C library's own UTF-8 locale, which is always there: man refuses
 # to start in one that is not installed.
 export LC_ALL=C.UTF-8

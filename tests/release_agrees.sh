@@ -14,10 +14,9 @@ set -euo pipefail
 usage="usage: release_agrees.sh VERSION SOURCE"
 version=${1:?$usage}
 source=${2:?$usage}
-command -v dpkg-parsechangelog >/dev/null 2>&1 || {
-  echo "skipped: dpkg-parsechangelog (Debian's dpkg-dev) is not installed"
-  exit 77
-}
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/checks/helpers/lib.sh"
+needs dpkg-parsechangelog:dpkg-dev
 # shellcheck source=tests/readme.sh
 source "$(dirname "$0")/readme.sh"
 failed=0

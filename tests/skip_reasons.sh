@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Says why each test that ctest skipped was, after the run: ctest runs it
-# in the build folder (see CTestCustom.cmake there). What a test says of
-# it is in ctest's log of the run: a line "skipped: WHY" of a script's
-# own, or GoogleTest's "FILE:LINE: Skipped" and the lines after it.
+# in the build folder, as the CTestCustom.cmake that tests/CMakeLists.txt
+# writes there says. What a test says of it is in ctest's log of the run:
+# a line "skipped: WHY" of a script's own, or GoogleTest's "FILE:LINE:
+# Skipped" and the lines after it.
 set -euo pipefail
 log=Testing/Temporary/LastTest.log
 [ ! -e "$log.tmp" ] || log=$log.tmp

@@ -5,7 +5,7 @@
 # cmake --install goes on when the strip fails, saying so on standard
 # error alone: a module it left as built is not the one to ship.
 if cmp -s "$installed/bin/kartoteka.wasm" "$build/${config:+$config/}kartoteka.wasm"; then
-  echo "archives.sh: $(cached CMAKE_STRIP) left kartoteka.wasm unstripped" >&2
+  echo "archives.sh: $(build_value "$build" CMAKE_STRIP) left kartoteka.wasm unstripped" >&2
   exit 1
 fi
 folder=$tree/zip
@@ -16,7 +16,7 @@ web=$(dirname "${BASH_SOURCE[0]}")/web
 # file points to.
 licences "$docs/LICENSE" "$docs/copyright" /usr/share/doc/wasi-libc/copyright \
   /usr/share/common-licenses/{CC0-1.0,Apache-2.0} >"$folder/LICENSE.txt"
-sed -e "s/@VERSION@/${name#kartoteka-}/" -e "s|@HOMEPAGE@|$(cached CMAKE_PROJECT_HOMEPAGE_URL)|" \
+sed -e "s/@VERSION@/${name#kartoteka-}/" -e "s|@HOMEPAGE@|$(build_value "$build" CMAKE_PROJECT_HOMEPAGE_URL)|" \
   "$web/index.html" >"$folder/index.html"
 cp "$web"/{page.css,page.js,icon.svg,wasi.js} "$installed/bin/kartoteka.wasm" "$folder/"
 # The manual page as the build configured it, in the page's style and

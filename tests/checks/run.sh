@@ -8,7 +8,8 @@
 #   source  kartoteka's source tree, the one this file is in;
 #   build   BUILD, the build that registers the check;
 #   work    the check's own folder, BUILD/tests/checks/NAME, made anew,
-#           with its temporary folder, TMPDIR, in it;
+#           with its temporary folder, TMPDIR, in it, and as root,
+#           given KARTOTEKA_OWN_TMP, a /tmp of its own (own_tmp);
 #   $@      the words of Variant (Debian.Buildd.trixie.arm64: trixie
 #           arm64), then the ARGUMENTs.
 #   run.sh BUILD NAME [ARGUMENT...]
@@ -22,6 +23,15 @@ source=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../..")
 source "$source/tests/checks/helpers/lib.sh"
 check=$source/$(check_file "$name")
 [ -f "$check" ] || fail "there is no $check"
+# As root, a check sees a /tmp of its own, the folder KARTOTEKA_OWN_TMP
+# (see CMakeLists.txt), so that what it leaves there is judged after it.
+if [ -n "${KARTOTEKA_OWN_TMP:-}" ]; then
+  own=$KARTOTEKA_OWN_TMP
+  unset KARTOTEKA_OWN_TMP
+  mapfile -t kept < <(kept_in_tmp)
+  own_tmp "$own" "${kept[@]}" -- bash "${BASH_SOURCE[0]}" "$build" "$name" "$@"
+  exit
+fi
 work=$build/tests/checks/$name
 fresh_folder "$work"
 mkdir "$work/tmp"

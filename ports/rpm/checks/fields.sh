@@ -29,10 +29,20 @@ field_is PREFIXES '(none)'
 field_is URL "$(dpkg-deb --field "$deb" Homepage)"
 field_is Packager "$(dpkg-deb --field "$deb" Maintainer)"
 field_is Version "$(dpkg-deb --field "$deb" Version)"
-# The changelog's entries, as the conversion that tests/rpm_changelog.sh
-# here tests writes them.
-diff -u <(awk -f ports/rpm/rpm_changelog.awk debian/changelog) \
-  <(rpm -qp --changelog "$rpm_package") ||
+# The changelog's entries, newest first, as dpkg-parsechangelog reads
+# them, apart from the conversion the spec runs: a heading of the date,
+# the maintainer and VERSION-1, then the items, "- " where Debian has "  * ".
+# field NAME: the field NAME of the entry $entry, 0 the newest.
+field() { dpkg-parsechangelog -l debian/changelog --offset "$entry" --count 1 -S "$1"; }
+entry=0
+while entry_version=$(field Version) && [ -n "$entry_version" ]; do
+  read -r weekday day month year _ <<<"$(field Date | tr -d ,)"
+  echo "* $weekday $month $day $year $(field Maintainer) - $entry_version-1"
+  field Changes | sed '1,3d; /^\.$/d; s/^  \* /- /; s/^    /  /'
+  echo
+  entry=$((entry + 1))
+done >"$work/changelog"
+rpm -qp --changelog "$rpm_package" | diff -u "$work/changelog" - ||
   fail "the RPM's changelog is not debian/changelog's"
 [[ $(rpm -qpL "$rpm_package") == */LICENSE ]] ||
   fail "the RPM marks '$(rpm -qpL "$rpm_package")' as its licence, not LICENSE"

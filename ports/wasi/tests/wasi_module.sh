@@ -8,14 +8,13 @@ set -euo pipefail
 usage="usage: wasi_module.sh MODULE STRIP"
 module=${1:?$usage}
 strip=${2:?$usage}
+# shellcheck source=tests/checks/helpers/lib.sh
+source "$(dirname "$0")/../../../tests/checks/helpers/lib.sh"
 fail() {
   echo "$module: $*"
   exit 1
 }
-command -v wasm-objdump >/dev/null || {
-  echo "skipped: wasm-objdump (Debian's wabt) is not installed"
-  exit 77
-}
+needs wasm-objdump:wabt
 imports=$(wasm-objdump -x -j Import "$module" | sed -n 's/.* <- //p')
 [ -n "$imports" ] || fail "imports nothing, not even a way to write"
 others=$(grep -v '^wasi_snapshot_preview1\.' <<<"$imports" || true)

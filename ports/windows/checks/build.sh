@@ -72,18 +72,27 @@ grep -qF "kartoteka $version," "$work/README.txt" || {
   exit 1
 }
 grep -qF "MIT License" "$work/LICENSE.txt" || fail "LICENSE.txt in $zip does not hold kartoteka's"
-# Every paragraph of the licences that Debian's packages give for the
-# MinGW-w64 run-time's parts and for libgcc stands whole in LICENSE.txt,
-# however its lines are broken.
-paragraphs() { tr -d '\r' | sed 's/^ //; s/^\.$//' | awk -v RS= '{ $1 = $1; print }' | sort -u; }
+# It gives the licences of the MinGW-w64 run-time's parts, named here
+# apart from the archive's choice of them, each paragraph that Debian's
+# package gives for them whole, however its lines are broken, and ends in
+# libgcc's exception, whose paragraphs stand whole there too.
+tr -d '\r' <"$work/LICENSE.txt" >"$work/licence"
+licences=(ZPL-2.1 Lucent David-Gay)
+diff -u <(printf '%s\n' "${licences[@]}") <(sed -n 's/^License: //p' "$work/licence") ||
+  fail "LICENSE.txt in $zip gives other licences of the run-time's parts than these"
+[ "$(grep . "$work/licence" | tail -n 1)" = "requirements of the license of GCC." ] ||
+  fail "LICENSE.txt in $zip does not end in the last sentence of libgcc's exception"
+paragraphs() { awk -v RS= '{ $1 = $1; print }' | sort -u; }
 {
-  awk -v RS= -v ORS='\n\n' '/\nLicense: (ZPL-2\.1|Lucent|David-Gay)\n/' \
-    /usr/share/doc/mingw-w64-common/copyright
-  sed -n '/^GCC RUNTIME LIBRARY EXCEPTION$/,/^requirements of the license of GCC\.$/p' \
-    /usr/share/doc/gcc-mingw-w64-base/copyright
-} | paragraphs >"$work/licences"
+  for licence in "${licences[@]}"; do
+    awk -v RS= -v ORS='\n\n' -v field="License: $licence" \
+      'index("\n" $0 "\n", "\n" field "\n")' /usr/share/doc/mingw-w64-common/copyright
+  done
+  sed -n '/^GCC RUNTIME LIBRARY EXCEPTION$/,$p' /usr/share/doc/gcc-mingw-w64-base/copyright |
+    sed '/^requirements of the license of GCC\.$/q'
+} | sed 's/^ \.$//' | paragraphs >"$work/licences"
 [ "$(wc -l <"$work/licences")" -gt 20 ] || fail "Debian's licence texts were not found"
-missing=$(paragraphs <"$work/LICENSE.txt" | comm -13 - "$work/licences")
+missing=$(paragraphs <"$work/licence" | comm -13 - "$work/licences")
 [ -z "$missing" ] || fail "LICENSE.txt in $zip does not hold these paragraphs whole: $missing"
 
 # The second build, of the program alone, by someone else, elsewhere,

@@ -11,8 +11,7 @@ if ! CFLAGS="${flags[*]}" CXXFLAGS="${flags[*]}" cmake -S "$source" ${preset:+--
   -B "$work/build" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >"$work/log" 2>&1; then
   cat "$work/log"
   if grep -q 'is not a full path and was not found in the PATH' "$work/log"; then
-    echo "skipped: the compiler of the preset $1 is not installed"
-    exit 77
+    skip "needs the compiler of the preset $1, which is not installed"
   fi
   fail "configure failed"
 fi

@@ -9,10 +9,8 @@ configure() {
   cmake --build "$work/build" --target kartoteka
 }
 configure
-if grep -q 'kartoteka: no static PIE' "$work/log"; then
-  echo "skipped: no static PIE can be linked here"
-  exit 77
-fi
+! grep -q 'kartoteka: no static PIE' "$work/log" ||
+  skip "needs a static PIE, which cannot be linked here"
 program=$work/build/kartoteka
 bash "$source/tests/link_mode.sh" "$program" static
 "$program" >"$work/out"

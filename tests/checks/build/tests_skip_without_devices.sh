@@ -2,8 +2,9 @@
 # but /dev/null: exactly the cases that need /dev/full or a pseudo-terminal
 # are skipped, saying why, and the others pass.
 needs_root "it gives the tests a /dev of its own in a mount namespace"
+needs bwrap
 helpers=$source/tests/checks/helpers
-unshare --mount bash "$helpers/hide.sh" dev -- \
+bwrap --dev-bind / / --tmpfs /dev --dev-bind /dev/null /dev/null \
   "${1:?usage: Build.TestsSkipWithoutDevices TESTS}" \
   --gtest_filter='Failures/*:FirstFailure/*' >"$work/log" 2>&1 || {
   cat "$work/log"

@@ -3,7 +3,8 @@
 # beside the others, configured with the checks, CTest reports the one
 # that lacks a program as skipped, not passed or failed, and the other
 # finds its variant's words and arguments, and its own folder with its
-# temporary folder in it, which mktemp uses.
+# temporary folder in it, which mktemp uses. Configured without the
+# tests, as it is, the build passes its naming check too.
 copy_source "$source" "$work/src"
 cat >"$work/src/tests/checks/ci/stand_in_lacking.sh" <<'CHECK'
 needs kartoteka-no-such-tool
@@ -19,10 +20,12 @@ printf '%s\n' 'kartoteka_check(Ci.StandInLacking)' \
   'kartoteka_check(Ci.StandInFolders.one.two three)' >>"$work/src/tests/checks/CMakeLists.txt"
 cmake -S "$work/src" -B "$work/build" -DKARTOTEKA_CHECKS=ON -DKARTOTEKA_BUILD_TESTS=OFF >/dev/null
 status=0
-ctest --test-dir "$work/build" -R '^Ci\.StandIn' --output-on-failure >"$work/log" 2>&1 || status=$?
+ctest --test-dir "$work/build" -R '^Ci\.(StandIn.*|EveryTestIsLabelledAndNamed)$' --output-on-failure >"$work/log" 2>&1 || status=$?
 cat "$work/log"
 grep -q 'Ci\.StandInLacking \.*\*\*\*Skipped' "$work/log" ||
   fail "a check that lacks what it needs was not reported as skipped"
 grep -q 'Ci\.StandInFolders\.one\.two \.*   Passed' "$work/log" ||
   fail "a check did not get its words, its folder and its TMPDIR"
+grep -q 'Ci\.EveryTestIsLabelledAndNamed \.*   Passed' "$work/log" ||
+  fail "configured without the tests, the build fails its naming check"
 [ "$status" -eq 0 ] || fail "ctest failed"

@@ -1,9 +1,11 @@
 # Every test this build registers carries a label, its group, so that
 # searching for a name finds what runs it: a check, a test that run.sh
 # runs, has its file where its name says (see check_file), and every file
-# in a group's folder, a port's too, is a check's; every other test CMake registers by
-# name (not those GoogleTest's discovery adds from the suites' tables) has
-# its name written out in full in the source's files.
+# in a group's folder, a port's too, is a check's; no other test's name
+# begins with a checks' group, so that a name leads to one kind; and every
+# other test CMake registers by name (not those GoogleTest's discovery
+# adds from the suites' tables) has its name written out in full in the
+# source's files.
 # One line a test: its name, its kind (check, discovered or named) and its
 # first label.
 tests=$(ctest --test-dir "$build" -N -V | awk '
@@ -37,6 +39,13 @@ orphans=$(cd "$source" && find "${folders[@]}" -name '*.sh' \
   echo "no check is registered for ${orphans//$'\n'/ }"
   failed=1
 }
+while read -r test; do
+  file=$(check_file "$test")
+  [ ! -d "$source/${file%/*}" ] || {
+    echo "$test is not a check, but its name begins with the checks' group ${test%%.*}"
+    failed=1
+  }
+done < <(awk '$2 != "check" { print $1 }' <<<"$tests")
 tracked_files '*' >"$work/tree"
 while read -r test; do
   (cd "$source" && xargs -d '\n' grep -qswF -- "$test" <"$work/tree") || {

@@ -4,6 +4,8 @@
 # is missing stops it with status 77 and a reason, before its next step;
 # with everything there it goes on. As root, the case without root runs
 # as nobody, given the library as text, which needs no folder it reads.
+# And they are the one way to skip, for the program's tests too: no other
+# script exits 77 by itself.
 lib=$source/tests/checks/helpers/lib.sh
 as_user=()
 ! is_root || as_user=(as_nobody)
@@ -28,10 +30,18 @@ expect() {
 missing="skipped: check needs kartoteka-no-such-tool, which is not installed"
 expect 77 "$missing" "missing program" -- "needs kartoteka-no-such-tool"
 expect 77 "$missing" "missing after present" -- "needs bash kartoteka-no-such-tool"
+expect 77 "skipped: check needs kartoteka-no-such-tool (Debian's kartoteka-tools), which is not installed" \
+  "missing program of a package" -- "needs kartoteka-no-such-tool:kartoteka-tools"
 expect 77 "skipped: check needs root: to be tested" "missing root" "${as_user[@]}" -- \
   "needs_root 'to be tested'"
-expect 0 "went on" "present" -- "needs bash env"
+expect 0 "went on" "present" -- "needs bash env:coreutils"
 if is_root; then
   expect 0 "went on" "root present" -- "needs_root 'to be tested'"
 fi
+by_hand=$(tracked_files '*.sh' | grep -vxF tests/checks/helpers/lib.sh |
+  (cd "$source" && xargs -d '\n' grep -nE '^[^#]*\<exit +77\>') || true)
+[ -z "$by_hand" ] || {
+  echo "skipped by hand, not by needs, needs_root or skip: $by_hand"
+  failed=1
+}
 exit "$failed"

@@ -5,7 +5,7 @@
 # README's first apt-get lines run as written, and nothing else; then its
 # run command must end in the nine lines, and its test command pass,
 # skipping exactly the tests whose needs the README names beside those
-# lines and they leave out, and saying why.
+# lines and they leave out, and saying why of each.
 set -euo pipefail
 # shellcheck source=tests/checks/helpers/lib.sh
 source "$(dirname "$0")/lib.sh"
@@ -27,6 +27,9 @@ bash -c "$(readme_command test README.md)" | tee /build/test.log
 skipped_in /build/test.log | sed 's/^[^-]*- //; s/ (Skipped)$//' | sort >/build/skipped
 # locales, man-db, mandoc and dpkg-dev, which the README names.
 printf '%s\n' ManualPage.FormatsCleanlyWith.man ManualPage.FormatsCleanlyWith.mandoc \
-  ProgramLocale.DecimalCommaLocaleIsIgnored Release.FactsAgree | sort |
+  ProgramLocale.DecimalCommaLocaleIsIgnored Facts.Agree | sort |
   diff -u - /build/skipped || fail "other tests were skipped than the README says"
 grep -q '^Why tests were skipped:$' /build/test.log || fail "the test command did not say why tests were skipped"
+while read -r test; do
+  grep -qF "  $test: " /build/test.log || fail "the test command did not say why $test was skipped"
+done </build/skipped

@@ -1,6 +1,7 @@
 # shellcheck shell=bash disable=SC2034 # the variables are the callers'
-# The steps that the checks and CI share. Sourcing this file defines them
-# and does nothing else; each caller sets its own shell options.
+# The steps that the checks, the program's tests and CI share. Sourcing
+# this file defines them and does nothing else; each caller sets its own
+# shell options.
 
 # Says what went wrong, as the check NAME (or the script) that failed,
 # and exits 1.
@@ -9,24 +10,28 @@ fail() {
   exit 1
 }
 
-is_root() { [ "$(id -u)" -eq 0 ]; }
-
-# Exits 77 (skipped) unless run as root, which the check needs for WHY.
-needs_root() {
-  is_root || {
-    echo "skipped: ${name:-${0##*/}} needs root: $1"
-    exit 77
-  }
+# Exits 77, which CTest counts as skipped, saying why: the check NAME (or
+# the script) WHY. Every test and check that cannot run stops here.
+skip() {
+  echo "skipped: ${name:-${0##*/}} $*"
+  exit 77
 }
 
-# Exits 77 (skipped), saying so, unless every PROGRAM is installed.
+is_root() { [ "$(id -u)" -eq 0 ]; }
+
+# Skips unless run as root, which the check needs for WHY.
+needs_root() { is_root || skip "needs root: $1"; }
+
+# Skips unless every PROGRAM is installed; PACKAGE, where given, is the
+# Debian package that has it.
+#   needs PROGRAM[:PACKAGE]...
 needs() {
-  local program
-  for program; do
-    command -v "$program" >/dev/null || {
-      echo "skipped: ${name:-${0##*/}} needs $program, which is not installed"
-      exit 77
-    }
+  local word program package
+  for word; do
+    program=${word%%:*} package=""
+    [ "$program" = "$word" ] || package=" (Debian's ${word#*:})"
+    command -v "$program" >/dev/null ||
+      skip "needs $program$package, which is not installed"
   done
 }
 
@@ -66,14 +71,21 @@ fresh_folder() {
   : >"$1/.kartoteka-check"
 }
 
+# The folder SOURCE is the top of a git checkout, not a copy inside
+# another's build folder.
+is_checkout() {
+  local top
+  top=$(git -C "$1" rev-parse --show-toplevel 2>/dev/null) &&
+    [ "$(realpath "$top")" = "$(realpath "$1")" ]
+}
+
 # Copies kartoteka's source tree SOURCE into the folder DEST: in a git
 # checkout, the files git sees (tracked and new, none that it ignores);
 # elsewhere, the tree less the folders builds and packaging leave in it.
 copy_source() {
-  local source=$1 dest=$2 top
+  local source=$1 dest=$2
   mkdir -p "$dest"
-  if top=$(git -C "$source" rev-parse --show-toplevel 2>/dev/null) &&
-    [ "$(realpath "$top")" = "$(realpath "$source")" ]; then
+  if is_checkout "$source"; then
     git -C "$source" ls-files -z --cached --others --exclude-standard |
       while IFS= read -r -d '' file; do
         [ -e "$source/$file" ] && printf '%s\0' "$file"
@@ -285,7 +297,7 @@ compile_commands() {
 # folders. None is a failure, so that a checker never passes over nothing.
 tracked_files() {
   local found pattern names=()
-  if git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
+  if is_checkout "$source"; then
     found=$(git -C "$source" ls-files -- "$@")
   else
     for pattern; do names+=(-o -name "$pattern"); done
@@ -316,8 +328,34 @@ keep_clean() {
   fi
 }
 
-# After checks that each saw a /tmp of its own, FOLDER/NAME (hide.sh
-# with): fails naming what each check left there, but the entries KEPT,
+# Runs COMMAND, as root, in a mount namespace of its own that goes with
+# it, with the folder FOLDER, made anew and open to all as /tmp is, for
+# its /tmp, where devices work as in the real one (a clean root is made
+# there); the entries KEPT of the real /tmp are still seen there.
+#   own_tmp FOLDER [KEPT...] -- COMMAND...
+own_tmp() {
+  local folder=$1 kept=()
+  shift
+  needs bwrap
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  chmod 1777 "$folder"
+  while [ "$1" != -- ]; do
+    kept+=(--dev-bind "/tmp/$1" "/tmp/$1")
+    shift
+  done
+  bwrap --die-with-parent --dev-bind / / --dev-bind "$folder" /tmp "${kept[@]}" "$@"
+}
+
+# The entries of the real /tmp that the source tree $source and the
+# build $build are in, which a check's own /tmp must still show, one a
+# line.
+kept_in_tmp() {
+  realpath "$source" "$build" | sed -n 's|^/tmp/\([^/]*\).*|\1|p' | sort -u
+}
+
+# After checks that each saw a /tmp of its own, FOLDER/NAME (own_tmp):
+# fails naming what each check left there, but the entries KEPT,
 # which were the real /tmp's, seen through it. The folders then go, so
 # that the next run is judged on its own. That no check ran so is a
 # failure too.

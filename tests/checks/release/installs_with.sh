@@ -12,7 +12,8 @@ dpkg)
   mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
   : >"$root/var/lib/dpkg/status"
   # The root holds no C library package: this machine's serves the program
-  # (piuparts installs it with what it depends on, see installed.sh).
+  # (piuparts installs it with what it depends on, see
+  # tests/checks/debian/as_installed.sh).
   dpkg --root="$root" --log=/dev/null --force-depends --install "$deb"
   dpkg --root="$root" --listfiles kartoteka | all_installed "$root" dpkg
   "$root/usr/bin/kartoteka" | cmp - "$work/nine-lines"
