@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Run inside a clean root of Debian 13 with autopkgtest and piuparts
-# installed (see installed.sh), in /build, which holds the .deb of
+# installed (see debian/as_installed.sh), in /build, which holds the .deb of
 # kartoteka VERSION for ARCH, its source tree in source/, a .deb of the
 # same package whose program writes nothing (silent.deb) and a root of
 # Debian's minbase variant for piuparts (base.tar): autopkgtest runs
