@@ -30,8 +30,10 @@ mv "$work/source/kartoteka_$version".{dsc,tar.xz} "$out/"
 
 # The root is kept with the build dependencies debian/control declares
 # (and the cross compilers) installed, made anew when they change, and
-# with lintian's packages fetched but not installed, so that no build
-# finds what it does not declare. sbuild installs lintian after the build.
+# its package lists. lintian, which sbuild runs in it after the build, is
+# installed in it too, once a day rather than at each build: none of what
+# it brings is among the build dependencies but man-db, which debhelper
+# brings as well.
 architectures=$native
 deps=$(sed -n '/^Build-Depends:/,/^[^ ]/s/^ //p' debian/control | tr '\n' ' ')
 satisfy=(apt-get satisfy --yes --quiet=2)
@@ -50,10 +52,9 @@ if [ "$host" != "$native" ]; then
 fi
 # shellcheck disable=SC2016 # $1, the root, is the hooks' own
 tarball=$(root_tarball --variant=buildd "${apt[@]}" --dpkgopt=force-unsafe-io \
-  --architectures="$architectures" "${solver[@]}" \
+  --architectures="$architectures" --include=lintian "${solver[@]}" \
   --customize-hook="chroot \"\$1\" $(printf '%q ' "${satisfy[@]}" "$deps")" \
-  --customize-hook='chroot "$1" apt-get install --download-only --yes --quiet=2 lintian' \
-  --skip=cleanup/apt/cache --skip=cleanup/apt/lists "$release")
+  --skip=cleanup/apt/lists "$release")
 
 # The source follows unstable, whose lintian knows its Standards-Version
 # and the tags that debian/source/lintian-overrides overrides there. An
