@@ -12,7 +12,7 @@
 out=$work release=$1
 begin_release_check
 needs_root "mmdebstrap makes the root, and sbuild maps its users to root's subordinate ids"
-needs mmdebstrap sbuild newuidmap blhc
+needs mmdebstrap sbuild newuidmap
 subordinate_ids
 native=$(dpkg --print-architecture)
 host=${2:-$native}
@@ -33,7 +33,7 @@ mv "$work/source/kartoteka_$version".{dsc,tar.xz} "$out/"
 # its package lists. lintian, which sbuild runs in it after the build, is
 # installed in it too, once a day rather than at each build: none of what
 # it brings is among the build dependencies but man-db, which debhelper
-# brings as well.
+# brings as well. So is blhc, which needs nothing more.
 architectures=$native
 deps=$(sed -n '/^Build-Depends:/,/^[^ ]/s/^ //p' debian/control | tr '\n' ' ')
 satisfy=(apt-get satisfy --yes --quiet=2)
@@ -52,7 +52,7 @@ if [ "$host" != "$native" ]; then
 fi
 # shellcheck disable=SC2016 # $1, the root, is the hooks' own
 tarball=$(root_tarball --variant=buildd "${apt[@]}" --dpkgopt=force-unsafe-io \
-  --architectures="$architectures" --include=lintian "${solver[@]}" \
+  --architectures="$architectures" --include=lintian,blhc "${solver[@]}" \
   --customize-hook="chroot \"\$1\" $(printf '%q ' "${satisfy[@]}" "$deps")" \
   --skip=cleanup/apt/lists "$release")
 
@@ -94,6 +94,10 @@ grep -E '^[0-9]+% tests passed, 0 tests failed out of [1-9]' "$work/build.log"
 warnings=$(grep -E 'dpkg-[a-z]+: warning|^dh[_a-z]*: warning' "$work/build.log" |
   grep -v 'does not match CC system type' || true)
 [ -z "$warnings" ] || fail "the build warned: $warnings"
-# Debian's GCC makes PIEs by default, with no flag on the command line.
-blhc --all --debian --arch="$host" "$out/build.log"
+# That release's blhc, which knows its compiler's hardening flags (Debian
+# 12's knows neither -fstack-clash-protection nor -fcf-protection), from
+# the root, on the log here: sbuild runs no blhc. Debian's GCC makes PIEs
+# by default, with no flag on the command line.
+tar -xOf "$tarball" ./usr/bin/blhc >"$work/blhc"
+perl "$work/blhc" --all --debian --arch="$host" "$out/build.log"
 echo "built by sbuild for $host in a clean Debian $release root, every test run, lintian- and blhc-clean"
