@@ -30,10 +30,11 @@ mv "$work/source/kartoteka_$version".{dsc,tar.xz} "$out/"
 
 # The root is kept with the build dependencies debian/control declares
 # (and the cross compilers) installed, made anew when they change, and
-# its package lists. lintian, which sbuild runs in it after the build, is
-# installed in it too, once a day rather than at each build: none of what
-# it brings is among the build dependencies but man-db, which debhelper
-# brings as well. So is blhc, which needs nothing more.
+# fakeroot, which sbuild adds to them: so it needs no package lists.
+# lintian, which sbuild runs in it after the build, is installed in it
+# too, once a day rather than at each build: none of what it brings is
+# among the build dependencies but man-db, which debhelper brings as well.
+# So is blhc, which needs nothing more.
 architectures=$native
 deps=$(sed -n '/^Build-Depends:/,/^[^ ]/s/^ //p' debian/control | tr '\n' ' ')
 satisfy=(apt-get satisfy --yes --quiet=2)
@@ -52,9 +53,9 @@ if [ "$host" != "$native" ]; then
 fi
 # shellcheck disable=SC2016 # $1, the root, is the hooks' own
 tarball=$(root_tarball --variant=buildd "${apt[@]}" --dpkgopt=force-unsafe-io \
-  --architectures="$architectures" --include=lintian,blhc "${solver[@]}" \
+  --architectures="$architectures" --include=lintian,blhc,fakeroot "${solver[@]}" \
   --customize-hook="chroot \"\$1\" $(printf '%q ' "${satisfy[@]}" "$deps")" \
-  --skip=cleanup/apt/lists "$release")
+  "$release")
 
 # The source follows unstable, whose lintian knows its Standards-Version
 # and the tags that debian/source/lintian-overrides overrides there. An
@@ -66,9 +67,9 @@ newer-standards-version,alien-tag,duplicate-override-context"
 # The build user is sbuild's own, not the one that runs it (root). A cross
 # build gets the cross compilers alone, as debian/rules expects, not the
 # host architecture's C library too (see there). The .changes names the
-# distribution the changelog names; the root is the release built in. The
-# package lists are the root's, of the day it was made. DEB_BUILD_OPTIONS
-# is set, so that sbuild adds no nocheck to a cross build.
+# distribution the changelog names; the root is the release built in.
+# DEB_BUILD_OPTIONS is set, so that sbuild adds no nocheck to a cross
+# build.
 cat >"$work/sbuild.conf" <<CONF
 \$build_user = 'sbuild';
 \$crossbuild_core_depends = { '$host' => ['crossbuild-essential-$host:native'] };
