@@ -7,7 +7,7 @@
 # build otherwise, with the cross profile). The build must run every test,
 # skip none and warn of nothing; then sbuild runs that release's lintian in
 # the root, which must find nothing, pedantic and informational tags
-# included, and blhc, the check of the build log's hardening flags that
+# included, and its blhc, the check of the build log's hardening flags that
 # Debian's QA runs, must find nothing in the log, every flag checked for.
 out=$work release=$1
 begin_release_check
