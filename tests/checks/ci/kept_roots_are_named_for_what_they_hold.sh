@@ -1,9 +1,9 @@
 # A clean root that root_tarball keeps (helpers/lib.sh) is named for all
 # it holds: asked again for the same options on the same day, with the
 # same mmdebstrap, it is the same root, made once; other options, another
-# suite, another mmdebstrap or another day give another, and two days on
-# the roots made before go. A stand-in mmdebstrap makes each "root" and
-# notes that it did.
+# suite, compressed, another mmdebstrap or another day give another, and
+# two days on the roots made before go. A stand-in mmdebstrap makes each
+# "root" and notes that it did.
 needs faketime
 mkdir "$work/bin"
 cat >"$work/bin/mmdebstrap" <<STAND_IN
@@ -25,6 +25,7 @@ differs() {
 }
 differs "other options" "$(root_tarball --variant=apt trixie)"
 differs "another suite" "$(root_tarball --variant=buildd bookworm)"
+differs "compressed" "$(root_tarball --gzip --variant=buildd trixie)"
 differs "another mmdebstrap" "$(STAND_IN_VERSION=2.0 root_tarball --variant=buildd trixie)"
 # shellcheck disable=SC2016 # $1 is the inner shell's
 differs "two days on" "$(faketime -f +2d bash -c 'source "$1" && root_tarball --variant=buildd trixie' \

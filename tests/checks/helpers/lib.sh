@@ -234,24 +234,51 @@ port_package() {
 # (/var/cache/kartoteka/roots when unset), named for what it holds (the
 # words, the day in UTC and mmdebstrap's version), so that a root of
 # another day or made otherwise is made anew, never reused. Those older
-# than a day go. Its path.
+# than a day go. Its path. With --gzip first, compressed so, for the
+# piuparts of Debian 12, which unpacks no other.
+#   root_tarball [--gzip] OPTION... SUITE
 root_tarball() {
-  local cache=${KARTOTEKA_ROOT_CACHE:-/var/cache/kartoteka/roots} key tarball
+  local cache=${KARTOTEKA_ROOT_CACHE:-/var/cache/kartoteka/roots} key tarball type=tar
+  [ "$1" != --gzip ] || { type=tar.gz && shift; }
   key=$(printf '%s\n' "$@" "$(date -u +%F)" "$(mmdebstrap --version)" |
     sha256sum | cut -c 1-16)
-  tarball=$cache/${*: -1}-$key.tar
+  tarball=$cache/${*: -1}-$key.$type
   if [ ! -e "$tarball" ]; then
     mkdir -p "$cache"
-    find "$cache" -name '*.tar' -mtime +0 -delete
+    find "$cache" -name '*.tar*' -mtime +0 -delete
     # Under a name of its own until it is whole, for another run at once.
     # (Called in $(...), where set -e does not hold.)
-    if ! mmdebstrap --mode=root --quiet "$@" "${tarball%.tar}.$$.tar" >&2; then
-      rm -f "${tarball%.tar}.$$.tar"
+    if ! mmdebstrap --mode=root --quiet "$@" "${tarball%."$type"}.$$.$type" >&2; then
+      rm -f "${tarball%."$type"}.$$.$type"
       return 1
     fi
-    mv "${tarball%.tar}.$$.tar" "$tarball"
+    mv "${tarball%."$type"}.$$.$type" "$tarball"
   fi
   echo "$tarball"
+}
+
+# sbuild's unshare mode and autopkgtest-virt-unshare map the users of a
+# root to root's subordinate ids: where /etc/subuid or /etc/subgid gives
+# root none, 65536 are added, once, after the highest range given there
+# (as CI adds an architecture, a change of the machine that it says).
+subordinate_ids() {
+  local file start
+  for file in /etc/subuid /etc/subgid; do
+    touch "$file"
+    # Under a lock, for the checks that start at once.
+    # shellcheck disable=SC2016 # awk's own fields
+    start=$(flock "$file" awk -F: -v file="$file" '
+      $1 == "root" { found = 1 }
+      $2 + $3 > top { top = $2 + $3 }
+      END {
+        if (found) exit
+        if (top < 100000) top = 100000
+        print "root:" top ":65536" >>file
+        print top
+      }' "$file")
+    [ -z "$start" ] ||
+      echo "$file: root had no subordinate ids, and has $start to $((start + 65535)) now"
+  done
 }
 
 # Makes a clean root, that of root_tarball for its OPTIONs and SUITE, with
