@@ -261,9 +261,12 @@ root_tarball() {
 # root to root's subordinate ids: where /etc/subuid or /etc/subgid gives
 # root none, 65536 are added, once, after the highest range given there
 # (as CI adds an architecture, a change of the machine that it says).
+# Its check gives the FILEs in their place.
+#   subordinate_ids [FILE...]
 subordinate_ids() {
-  local file start
-  for file in /etc/subuid /etc/subgid; do
+  local file start files=(/etc/subuid /etc/subgid)
+  [ "$#" -eq 0 ] || files=("$@")
+  for file in "${files[@]}"; do
     touch "$file"
     # Under a lock, for the checks that start at once.
     # shellcheck disable=SC2016 # awk's own fields
