@@ -5,7 +5,8 @@
 # self-contained, and each port's package, as its package.sh makes it
 # (ports/PORT/package.sh: make_package), from what these made. With
 # TARGET, a Debian architecture of cmake/DebianTargets.cmake, each is made
-# for it, its tests run once, in the .deb's build.
+# for it, its tests run once: in the archives' build where their program
+# is on musl, in the .deb's elsewhere.
 #   make_packages.sh [TARGET]
 set -euo pipefail
 target=${1:-}
@@ -22,26 +23,35 @@ export TMPDIR=$tmp
 
 # shellcheck disable=SC2034 # read by the ports' make_package
 version=$(dpkg-parsechangelog -S Version)
-# Whether the builds run the tests, and the archives' own: for a target,
-# the .deb's build ran them, on the same program linked otherwise.
-# shellcheck disable=SC2034 # nocheck is read by the ports' make_package
-nocheck=false portable_tests=true
-[[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || nocheck=true portable_tests=false
+# Which builds run the tests: each, unless DEB_BUILD_OPTIONS says nocheck;
+# for a target, one, the .deb's, or where the archives' program is on
+# musl, theirs in its place, the program the project ships there itself.
+tests=true
+[[ ${DEB_BUILD_OPTIONS:-} != *nocheck* ]] || tests=false
+deb_tests=$tests portable_tests=$tests
 deb=(-us -uc -b -jauto)
 portable=()
 if [ -n "$target" ]; then
   deb+=(-a "$target" -Pcross)
   portable=(-DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/debian.cmake
     -DKARTOTEKA_DEBIAN_ARCH="$target" -DKARTOTEKA_GOOGLETEST_SOURCE=/usr/src/googletest)
-  # shellcheck disable=SC2034 # as above
-  nocheck=true portable_tests=false
+  portable_tests=false
 fi
-# Its program linked with musl where ports/musl serves the architecture: a program of its own, with its tests.
-! grep -qx "musl-dev${target:+:$target}" ports/musl/packages 2>/dev/null || { portable+=(-DKARTOTEKA_MUSL=ON); [[ ${DEB_BUILD_OPTIONS:-} == *nocheck* ]] || portable_tests=true; }
+# Its program linked with musl where ports/musl serves the architecture.
+! grep -qx "musl-dev${target:+:$target}" ports/musl/packages 2>/dev/null || { portable+=(-DKARTOTEKA_MUSL=ON); [ -z "$target" ] || deb_tests=false portable_tests=$tests; }
 [ "$portable_tests" = true ] || portable+=(-DKARTOTEKA_BUILD_TESTS=OFF)
+# The ports' packages run theirs where the .deb's build runs its own,
+# here, not for a target.
+nocheck=true
+# shellcheck disable=SC2034 # read by the ports' make_package
+[ "$tests" != true ] || [ -n "$target" ] || nocheck=false
 
 # dpkg-buildpackage writes its files beside the tree.
-dpkg-buildpackage "${deb[@]}"
+if [ "$deb_tests" = true ]; then
+  dpkg-buildpackage "${deb[@]}"
+else
+  DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} nocheck" dpkg-buildpackage "${deb[@]}"
+fi
 mv ../kartoteka_* ../kartoteka-dbgsym_* "$out/"
 
 # With the .deb's build flags, and the folders mapped out of the program

@@ -17,13 +17,11 @@ committed_copy "$top" "$tree" check
   tee "$work/make.log"
 mv "$tree"/build/packages/kartoteka[-_]* "$packages/"
 # Every test ran, none skipped: in the .deb's and the tarball's builds, and
-# in each port package's that runs them; for a target, in the .deb's.
+# in each port package's that runs them; for a target, in one of them.
 port_packages >"$work/port-packages"
 ran=$(grep -cE '^[0-9]+% tests passed, 0 tests failed out of [1-9]' "$work/make.log" || true)
 runs=2
 [ -z "${KARTOTEKA_TARGET:-}" ] || runs=1
-# A target's archive on ports/musl has a program of its own, tested too.
-[ -z "${KARTOTEKA_TARGET:-}" ] || ! grep -qx "musl-dev:$arch" ports/musl/packages 2>/dev/null || runs=2
 while read -r declared _; do
   ! port_package "$declared" package_runs_tests "${KARTOTEKA_TARGET:-}" || runs=$((runs + 1))
 done <"$work/port-packages"
