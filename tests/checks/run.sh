@@ -38,5 +38,9 @@ mkdir "$work/tmp"
 export TMPDIR=$work/tmp
 IFS=. read -ra words <<<"$name"
 set -- "${words[@]:2}" "$@"
+# A step that fails where its own words do not say so says which it was,
+# in a function or subshell too.
+set -o errtrace
+trap 'echo "$name: failed at ${BASH_SOURCE[0]#"$source/"}:$LINENO: $BASH_COMMAND" >&2' ERR
 # shellcheck disable=SC1090 # the check, found by its name
 source "$check"
