@@ -8,7 +8,11 @@ add_test(NAME Musl.ShipsTheLicenceOfEachPart
                  "${PROJECT_BINARY_DIR}" "${PROJECT_BINARY_DIR}/kartoteka.map")
 
 # The same register written in C, linked as the program is, for what the
-# program's run costs against it (Musl.CostsAsTheSameInC).
+# program's run costs against it (Musl.CostsAsTheSameInC), which counts
+# this machine's runs alone.
+if(CMAKE_CROSSCOMPILING)
+  return()
+endif()
 enable_language(C)
 add_executable(kartoteka_register_in_c "${CMAKE_CURRENT_LIST_DIR}/bench/register.c")
 kartoteka_link(kartoteka_register_in_c)

@@ -45,7 +45,10 @@ conditions_differ() {
 }
 
 chmod 711 "$work"
-disk="$work/disk/čtvrť s mezerou/kartoteka"
+# On the disk: the check's own folder may be on a tmpfs, as CI's is.
+ondisk=$(mktemp -d -p /var/tmp)
+trap 'rm -rf "$work" "$ondisk"' EXIT
+disk="$ondisk/čtvrť s mezerou/kartoteka"
 mkdir -p "$work/locale" "$work/conditions" "$work/first" "$work/tmpfs"
 localedef -i cs_CZ -f UTF-8 "$work/locale/cs_CZ.UTF-8"
 git clone --quiet "$tree" "$work/clone"
