@@ -21,7 +21,7 @@ while read -r command; do
 done <"$work/commands"
 skipped=$(skipped_in "$work/commands.log")
 [ -z "$skipped" ] || fail "the README's tests skipped: $skipped"
-tarball=$(grep -oE 'build/musl/kartoteka-[0-9.]+-Linux-[a-z0-9]+\.tar\.gz' "$readme" | head -n 1)
+tarball=$(grep -m1 -oE 'build/musl/kartoteka-[0-9.]+-Linux-[a-z0-9]+\.tar\.gz' "$readme")
 [[ $tarball == *"-Linux-$(dpkg --print-architecture).tar.gz" ]] ||
   fail "$readme names the tarball $tarball, not this machine's"
 tar -xzf "$tarball" -C "$work"

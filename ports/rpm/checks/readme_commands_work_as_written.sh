@@ -15,7 +15,7 @@ bash -c "$command" >"$work/rpm.log" 2>&1 || {
   fail "the RPM line failed"
 }
 # shellcheck disable=SC2088 # the README's words, which name the home by ~
-made=$(grep -oE '~/rpmbuild/RPMS/[^ ]*\.rpm' "$readme" | head -n 1)
+made=$(grep -m1 -oE '~/rpmbuild/RPMS/[^ ]*\.rpm' "$readme")
 [ -f "${made/#\~/$HOME}" ] || fail "the README says the RPM is $made, which is not there"
 changed=$(git status --porcelain)
 [ -z "$changed" ] || fail "the README's commands left these in the tree: $changed"

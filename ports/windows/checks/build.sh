@@ -88,8 +88,10 @@ paragraphs() { awk -v RS= '{ $1 = $1; print }' | sort -u; }
     awk -v RS= -v ORS='\n\n' -v field="License: $licence" \
       'index("\n" $0 "\n", "\n" field "\n")' /usr/share/doc/mingw-w64-common/copyright
   done
-  sed -n '/^GCC RUNTIME LIBRARY EXCEPTION$/,$p' /usr/share/doc/gcc-mingw-w64-base/copyright |
-    sed '/^requirements of the license of GCC\.$/q'
+  # One reader, which ends at the exception's last line: a second that
+  # quit there would leave the first writing to a closed pipe.
+  awk '/^GCC RUNTIME LIBRARY EXCEPTION$/ { on = 1 } on { print }
+    /^requirements of the license of GCC\.$/ { exit }' /usr/share/doc/gcc-mingw-w64-base/copyright
 } | sed 's/^ \.$//' | paragraphs >"$work/licences"
 [ "$(wc -l <"$work/licences")" -gt 20 ] || fail "Debian's licence texts were not found"
 missing=$(paragraphs <"$work/licence" | comm -13 - "$work/licences")

@@ -73,7 +73,8 @@ conditions_differ "${noted[@]}" host kernel folder "file system" home \
 cat "$work/reprotest/SHA256SUMS"
 
 git clone --quiet "$tree" "$disk"
-(cd "$disk" &&
+mkdir "$ondisk/tmp"
+(cd "$disk" && export TMPDIR="$ondisk/tmp" &&
   bash tests/checks/helpers/noted.sh "$work/first" bash packaging/make_packages.sh) \
   >"$work/first.log" 2>&1 ||
   { cat "$work/first.log"; fail "the build on disk failed"; }
