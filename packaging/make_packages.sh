@@ -47,11 +47,9 @@ nocheck=true
 [ "$tests" != true ] || [ -n "$target" ] || nocheck=false
 
 # dpkg-buildpackage writes its files beside the tree.
-if [ "$deb_tests" = true ]; then
-  dpkg-buildpackage "${deb[@]}"
-else
-  DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-} nocheck" dpkg-buildpackage "${deb[@]}"
-fi
+deb_options=${DEB_BUILD_OPTIONS:-}
+[ "$deb_tests" = true ] || deb_options+=" nocheck"
+DEB_BUILD_OPTIONS=$deb_options dpkg-buildpackage "${deb[@]}"
 mv ../kartoteka_* ../kartoteka-dbgsym_* "$out/"
 
 # With the .deb's build flags, and the folders mapped out of the program

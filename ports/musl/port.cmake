@@ -86,7 +86,8 @@ whose text comes with it, as Debian gives it, in the file LICENSE.musl")
 set(kartoteka_holds_gcc "GCC's libgcc and start files, under the GNU \
 General Public License 3 or later with the GCC Runtime Library Exception \
 3.1, whose text comes with it in the file LICENSE.libgcc")
-foreach(file IN ITEMS "${KARTOTEKA_MUSL_LIBRARIES}/libc.a" "${gcc_libgcc.a}")
+# The copyright file of the Debian package that holds FILE, in VARIABLE.
+function(kartoteka_copyright_of file variable)
   get_filename_component(file "${file}" REALPATH)
   execute_process(COMMAND dpkg-query -S "${file}" OUTPUT_VARIABLE package
                   ERROR_QUIET)
@@ -96,13 +97,13 @@ foreach(file IN ITEMS "${KARTOTEKA_MUSL_LIBRARIES}/libc.a" "${gcc_libgcc.a}")
     message(FATAL_ERROR "kartoteka: no Debian package's copyright file tells "
                         "the licence of ${file}")
   endif()
-  list(APPEND copyrights "${copyright}")
-endforeach()
-list(GET copyrights 0 musl_copyright)
-list(GET copyrights 1 gcc_copyright)
+  set(${variable} "${copyright}" PARENT_SCOPE)
+endfunction()
+kartoteka_copyright_of("${KARTOTEKA_MUSL_LIBRARIES}/libc.a" musl_copyright)
+kartoteka_copyright_of("${gcc_libgcc.a}" gcc_copyright)
 configure_file("${musl_copyright}" LICENSE.musl COPYONLY)
 file(READ "${gcc_copyright}" text)
-string(REGEX MATCH "\nGCC RUNTIME LIBRARY EXCEPTION\n.*requirements of the license of GCC\.\n"
+string(REGEX MATCH "\nGCC RUNTIME LIBRARY EXCEPTION\n.*requirements of the license of GCC\\.\n"
              exception "${text}")
 if(NOT exception)
   message(FATAL_ERROR "kartoteka: ${gcc_copyright} holds no GCC Runtime "

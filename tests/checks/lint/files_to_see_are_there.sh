@@ -4,7 +4,8 @@
 tracked_files '*' >"$work/files"
 sed 's|.*/||' "$work/files" | sort -u >"$work/names"
 cd "$source"
-extensions='sh|cmake|awk|txt|md|json|in|cpp|hpp|h|c|mjs|js|spec|toml|rc'
+# A name is taken for a file's where it ends as one of the tree's do.
+extensions=$(sed -n 's/.*\.\([[:alnum:]]*\)$/\1/p' "$work/names" | sort -u | paste -sd '|')
 missing=$(xargs -d '\n' grep -IonE "[Ss]ee \`?[[:alnum:]_./-]*[[:alnum:]_]\.($extensions)\b" \
   <"$work/files" | while IFS=: read -r file line seen; do
   seen=${seen#[Ss]ee }

@@ -40,7 +40,6 @@ tar -xzf "$tarball" -C "$work"
 installed=$work/kartoteka-$version-Linux-$arch
 run "$installed/bin/kartoteka"
 echo "every package's program writes the nine lines"
-copyright=$(tr -s '\n ' '  ' <"$installed/share/doc/kartoteka/copyright")
 # Where ports/musl serves the architecture, the tarball is as that port's check says.
 ! grep -qx "musl-dev${KARTOTEKA_TARGET:+:$arch}" ports/musl/packages 2>/dev/null || { bash ports/musl/checks/helpers/archive.sh "$installed"; exit; }
 # Elsewhere, it is linked as a default build is there: here (amd64), a
@@ -51,6 +50,7 @@ mode=static-packed
 bash tests/link_mode.sh "$installed/bin/kartoteka" "$mode"
 # Its copyright file names what it holds of other projects: a static
 # program, parts of the C library and libgcc; libgcc alone otherwise.
+copyright=$(tr -s '\n ' '  ' <"$installed/share/doc/kartoteka/copyright")
 held=("libgcc")
 case $mode in
 static*) held+=("as a static program" "the GNU C Library") ;;
